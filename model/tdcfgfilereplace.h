@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tdcfgsink.h"
+
+#include <string>
+
+// A sink that replaces a file as one step: the text goes to a temporary file
+// in the destination's directory, which is renamed over the destination by
+// Commit once every byte has been written and the file closed. Until then the
+// old file stays as it was; a failed or abandoned replacement removes the
+// temporary file. A destination that is a symbolic link has its target replaced.
+class CTdCfgFileReplace : public CTdCfgSink {
+public:
+    explicit CTdCfgFileReplace(std::string strPath);
+    ~CTdCfgFileReplace() override;
+    CTdCfgFileReplace(const CTdCfgFileReplace&) = delete;
+    CTdCfgFileReplace& operator=(const CTdCfgFileReplace&) = delete;
+
+    // Creates the temporary file; false when it cannot be created.
+    bool Open();
+    bool Write(std::string_view strText) override;
+    // Closes the temporary file and renames it over the destination.
+    bool Commit();
+    // Drops the temporary file; the destination is untouched.
+    void Discard();
+
+    // What failed, with the system's reason; empty while nothing failed.
+    const std::string& GetError() const { return m_strError; }
+    // The file that Commit replaces: the destination with its links followed.
+    const std::string& GetTarget() const { return m_strTarget; }
+
+private:
+    bool Fail(const char* pszWhat, int nErrno);
+
+    std::string m_strPath;
+    std::string m_strTarget;
+    std::string m_strTemp;
+    std::string m_strError;
+    int m_nFd = -1;
+};

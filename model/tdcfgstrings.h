@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+// Ids of the string table entries that the model itself uses.
+enum : int {
+    IDS_CAPTION = 103,
+    IDS_MSG_TITLE = 104,
+    IDS_MSG_INTRO = 105,
+    IDS_BLOCK_LABEL = 106,
+    IDS_BLOCK_INTRO = 107,
+    IDS_NO_FILE = 108,
+    IDS_CANNOT_CREATE = 110,
+    IDS_OVERLAP = 111,
+    IDS_CMT_LANGUAGE = 112,
+    IDS_CMT_MODE = 113,
+    IDS_CMT_COUNT = 114,
+    IDS_CMT_FKEYS = 115,
+    IDS_CMT_MSGSTART = 116,
+    IDS_CMT_ENABLESTART = 117,
+    IDS_CMT_PASSWORD = 118,
+    IDS_CMT_CHARSET = 119,
+    IDS_CMT_MSGHEADER = 120,
+    IDS_ASK_POINTER = 121,
+    IDS_NOT_AWL = 122,
+    IDS_CMT_DIGITS = 123,
+    IDS_CMT_EDIT = 124,
+    IDS_CMT_NOEDIT = 125,
+    IDS_CMT_ACK = 126,
+    IDS_CMT_NOACK = 127,
+    IDS_CMT_NOPASSWORD = 128,
+    IDS_CMT_EDITPASSWORD = 129,
+    IDS_CMT_REAL = 130,
+    IDS_CMT_UDWORD = 131,
+    IDS_CMT_SDWORD = 132,
+    IDS_CMT_SWORD = 133,
+    IDS_CMT_UWORD = 134,
+    IDS_CMT_NODATA = 135,
+    IDS_CMT_VALUE = 136,
+    IDS_TITLE = 137,
+    IDS_ENABLE_INTRO = 138,
+    IDS_MSGAREA_INTRO = 139,
+};
+
+// Longest text a string load returns, in bytes; the table's limit is 255
+// including the terminator.
+constexpr int kMaxStringChars = 254;
+
+// Text of string nId (103..139), at most kMaxStringChars bytes; empty for an
+// id the table does not hold.
+std::string LoadTdString(int nId);
+
+// True when the table holds an entry for nId.
+bool HasTdString(int nId);

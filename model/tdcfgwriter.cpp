@@ -1,0 +1,329 @@
+// The AWL writer: turns the record into the statement-list source of the
+// display's data block. Every line ends with CR LF, whatever the platform.
+
+#include "tdcfgdata.h"
+#include "tdcfgfilereplace.h"
+#include "tdcfgformat.h"
+#include "tdcfgreport.h"
+#include "tdcfgsink.h"
+#include "tdcfgstrings.h"
+#include "tdcfgtables.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kEol = "\r\n";
+// The text is handed to the sink in pieces of about this size.
+constexpr size_t kFlushBytes = 64 * 1024;
+
+// Data bytes that follow the format byte, by format code.
+int DataBytesOf(int nFormatCode) {
+    switch (nFormatCode) {
+    case 1:
+    case 3:
+        return 2;
+    case 2:
+    case 4:
+    case 5:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int FormatTextId(int nFormatCode) {
+    switch (nFormatCode) {
+    case 5:
+        return IDS_CMT_REAL;
+    case 4:
+        return IDS_CMT_UDWORD;
+    case 2:
+        return IDS_CMT_SDWORD;
+    case 1:
+        return IDS_CMT_SWORD;
+    case 3:
+        return IDS_CMT_UWORD;
+    default:
+        return IDS_CMT_NODATA;
+    }
+}
+
+class CAwlWriter {
+public:
+    CAwlWriter(const CTdCfgData& data, CTdCfgSink& sink) : m_d(data), m_sink(sink) {
+        for (int nId = IDS_CMT_LANGUAGE; nId <= IDS_CMT_VALUE; ++nId)
+            m_astrText[nId - IDS_CMT_LANGUAGE] = LoadTdString(nId);
+        m_strOut.reserve(kFlushBytes + 4096);
+    }
+
+    bool Write() {
+        m_strOut += "DATA_BLOCK DB ";
+        AppendDecimal(m_strOut, m_d.m_nDbNumber);
+        m_strOut += kEol;
+        for (std::string_view s : {"AUTHOR : Dispomat", "FAMILY : ZEMO", "NAME : TDDATA",
+                                   "VERSION : 0.1", "", "  STRUCT"}) {
+            m_strOut += s;
+            m_strOut += kEol;
+        }
+        WriteSection(true);
+        m_strOut += "  END_STRUCT ;";
+        m_strOut += kEol;
+        m_strOut += kEol;
+        m_strOut += "BEGIN";
+        m_strOut += kEol;
+        WriteSection(false);
+        m_strOut += "END_DATA_BLOCK";
+        return Flush(true);
+    }
+
+private:
+    const std::string& Text(int nId) const { return m_astrText[nId - IDS_CMT_LANGUAGE]; }
+
+    bool Flush(bool bAll) {
+        if (!m_bOk || (!bAll && m_strOut.size() < kFlushBytes))
+            return m_bOk;
+        m_bOk = m_sink.Write(m_strOut);
+        m_strOut.clear();
+        return m_bOk;
+    }
+
+    // Both sections lay the block out the same way, in rising byte
+    // addresses: the pointer word, then the parameter block and the messages
+    // where the record puts them, zero bytes in every gap, and zero bytes up
+    // to the last enable-flag byte when the flags lie behind everything else.
+    void WriteSection(bool bDecl) {
+        const int nBlock = m_d.GetBlockAddress();
+        const int nBlockEnd = nBlock + m_d.GetBlockLength();
+        const int nMsgEnd = m_d.m_nMsgStart + m_d.m_nMsgCount * m_d.m_nMsgChars;
+        const int nEnd =
+            std::max({nBlockEnd, nMsgEnd, m_d.m_nEnableStart + m_d.GetEnableBytes()});
+        int a = 0;
+        if (m_d.m_bBlockPointer) {
+            m_strOut += bDecl ? "    VW0 : WORD  := W#16#" : "    VW0 := W#16#";
+            AppendHex(m_strOut, static_cast<unsigned>(m_d.m_nBlockStart), true);
+            m_strOut += ';';
+            m_strOut += kEol;
+            a = 2;
+        }
+        while (a < nEnd && m_bOk) {
+            if (a == nBlock) {
+                bDecl ? DeclareBlock(a) : AssignBlock(a);
+                a = nBlockEnd;
+            } else if (a == m_d.m_nMsgStart) {
+                for (int v = 0; v < m_d.m_nMsgCount; ++v) {
+                    bDecl ? DeclareMessage(v, a) : AssignMessage(v, a);
+                    a += m_d.m_nMsgChars;
+                    Flush(false);
+                }
+            } else {
+                Begin(a);
+                m_strOut += bDecl ? " : BYTE;" : " := B#16#0;";
+                m_strOut += kEol;
+                ++a;
+            }
+            Flush(false);
+        }
+    }
+
+    void Begin(int a) {
+        m_strOut += "    VB";
+        AppendDecimal(m_strOut, a);
+    }
+
+    // "    VBa : BYTE  := B#16#" followed by the value.
+    void BeginDecl(int a) {
+        Begin(a);
+        m_strOut += " : BYTE  := B#16#";
+    }
+
+    void BeginAssign(int a) {
+        Begin(a);
+        m_strOut += " := B#16#";
+    }
+
+    void EndComment(std::string_view strComment) {
+        m_strOut += ";  ";
+        m_strOut += strComment;
+        m_strOut += kEol;
+    }
+
+    void EndLine() {
+        m_strOut += ';';
+        m_strOut += kEol;
+    }
+
+    int Byte2() const {
+        int nHigh = m_d.m_nLanguage + 1 + (m_d.m_nCharSet == 4 ? 8 : 0);
+        return nHigh << 4 | m_d.m_nUpdateRate;
+    }
+
+    int Byte3() const {
+        int nHigh = (m_d.HasCharSetWord() ? 8 : 0) + (m_d.m_bPassword ? 4 : 0) +
+                    (m_d.m_bTimeOfDayMenu ? 2 : 0) + (m_d.m_bForceMenu ? 1 : 0);
+        return nHigh << 4 | (m_d.m_nMsgChars != 20 ? 1 : 0);
+    }
+
+    void DeclareNibbles(int a, int nValue, std::string_view strComment) {
+        BeginDecl(a);
+        AppendHex(m_strOut, static_cast<unsigned>(nValue >> 4), true);
+        AppendHex(m_strOut, static_cast<unsigned>(nValue & 0xF), true);
+        EndComment(strComment);
+    }
+
+    void DeclareValue(int a, int nValue, std::string_view strComment) {
+        BeginDecl(a);
+        AppendHex(m_strOut, static_cast<unsigned>(nValue), true);
+        EndComment(strComment);
+    }
+
+    void DeclareWord(int a, int nValue, std::string_view strComment) {
+        DeclareValue(a, (nValue >> 8) & 0xFF, strComment);
+        BeginDecl(a + 1);
+        AppendHex(m_strOut, static_cast<unsigned>(nValue & 0xFF), true);
+        m_strOut += ";    ";
+        m_strOut += kEol;
+    }
+
+    void DeclareBlock(int a) {
+        BeginDecl(a);
+        m_strOut += "54";
+        EndLine();
+        BeginDecl(a + 1);
+        m_strOut += "44";
+        EndLine();
+        DeclareNibbles(a + 2, Byte2(),
+                       FormatTd(Text(IDS_CMT_LANGUAGE), {GetLanguageName(m_d.m_nLanguage),
+                                                         GetUpdateRateText(m_d.m_nUpdateRate)}));
+        DeclareNibbles(a + 3, Byte3(), FormatTd(Text(IDS_CMT_MODE), {m_d.m_nMsgChars}));
+        DeclareValue(a + 4, m_d.m_nMsgCount, Text(IDS_CMT_COUNT));
+        DeclareValue(a + 5, m_d.m_nFKeyByte,
+                     FormatTd(Text(IDS_CMT_FKEYS), {m_d.m_nFKeyByte, m_d.m_nFKeyByte}));
+        DeclareWord(a + 6, m_d.m_nMsgStart, FormatTd(Text(IDS_CMT_MSGSTART), {m_d.m_nMsgStart}));
+        DeclareWord(a + 8, m_d.m_nEnableStart,
+                    FormatTd(Text(IDS_CMT_ENABLESTART), {m_d.m_nEnableStart}));
+        if (m_d.HasPasswordWord())
+            DeclareWord(a + 10, m_d.m_nPassword, Text(IDS_CMT_PASSWORD));
+        if (m_d.HasCharSetWord())
+            DeclareWord(a + 12, m_d.m_nCharSet,
+                        FormatTd(Text(IDS_CMT_CHARSET), {GetCharSetName(m_d.m_nCharSet)}));
+    }
+
+    void AssignValue(int a, int nValue) {
+        BeginAssign(a);
+        AppendHex(m_strOut, static_cast<unsigned>(nValue), true);
+        EndLine();
+    }
+
+    void AssignBlock(int a) {
+        AssignValue(a, 0x54);
+        AssignValue(a + 1, 0x44);
+        for (int nOffset : {2, 3}) {
+            int nValue = nOffset == 2 ? Byte2() : Byte3();
+            BeginAssign(a + nOffset);
+            AppendHex(m_strOut, static_cast<unsigned>(nValue >> 4), true);
+            AppendHex(m_strOut, static_cast<unsigned>(nValue & 0xF), true);
+            EndLine();
+        }
+        AssignValue(a + 4, m_d.m_nMsgCount);
+        AssignValue(a + 5, m_d.m_nFKeyByte);
+        int nWords = 2 + (m_d.HasPasswordWord() ? 1 : 0) + (m_d.HasCharSetWord() ? 1 : 0);
+        const int anWords[] = {m_d.m_nMsgStart, m_d.m_nEnableStart, m_d.m_nPassword,
+                               m_d.m_nCharSet};
+        for (int i = 0; i < nWords; ++i) {
+            AssignValue(a + 6 + 2 * i, (anWords[i] >> 8) & 0xFF);
+            AssignValue(a + 7 + 2 * i, anWords[i] & 0xFF);
+        }
+    }
+
+    void DeclareMessage(int v, int a) {
+        AppendFormat(m_strOut, Text(IDS_CMT_MSGHEADER),
+                     {v + 1, a, m_d.GetEnableByte(v), m_d.GetEnableBit(v)});
+        m_strOut += kEol;
+        const uint8_t* pText = m_d.m_abMsgText[v];
+        const int nChars = m_d.m_nMsgChars;
+        // A field is labelled only as far as the message goes, so that the
+        // declarations always cover exactly the message's bytes.
+        for (int k = 0; k < nChars; ++k, ++a) {
+            const int c = pText[k];
+            if (c >= 0x20) {
+                BeginDecl(a);
+                AppendHex(m_strOut, static_cast<unsigned>(c), false);
+                EndLine();
+                continue;
+            }
+            BeginDecl(a);
+            AppendHex(m_strOut, static_cast<unsigned>(c), false, 2);
+            m_strOut += ";  //";
+            if (c & 0x10)
+                AppendFormat(m_strOut, Text(IDS_CMT_EDIT), {a, 2});
+            else
+                m_strOut += Text(IDS_CMT_NOEDIT);
+            if (c & 0x01)
+                AppendFormat(m_strOut, Text(IDS_CMT_ACK), {a, 1});
+            else
+                m_strOut += Text(IDS_CMT_NOACK);
+            m_strOut += Text((c & 0x08) ? IDS_CMT_EDITPASSWORD : IDS_CMT_NOPASSWORD);
+            m_strOut += kEol;
+            if (k + 1 >= nChars)
+                break;
+            ++k;
+            ++a;
+            const int f = pText[k];
+            BeginDecl(a);
+            AppendHex(m_strOut, static_cast<unsigned>(f), false, 2);
+            m_strOut += ";  //";
+            m_strOut += Text(FormatTextId(f >> 4));
+            AppendFormat(m_strOut, Text(IDS_CMT_DIGITS), {f & 0xF});
+            m_strOut += kEol;
+            const int nData = DataBytesOf(f >> 4);
+            for (int i = 0; i < nData && k + 1 < nChars; ++i) {
+                ++k;
+                ++a;
+                BeginDecl(a);
+                AppendHex(m_strOut, pText[k], false);
+                if (i == 0) {
+                    m_strOut += ";   //";
+                    m_strOut += Text(IDS_CMT_VALUE);
+                    m_strOut += kEol;
+                } else {
+                    EndLine();
+                }
+            }
+        }
+    }
+
+    void AssignMessage(int v, int a) {
+        for (int k = 0; k < m_d.m_nMsgChars; ++k)
+            AssignValue(a + k, m_d.m_abMsgText[v][k]);
+    }
+
+    const CTdCfgData& m_d;
+    CTdCfgSink& m_sink;
+    std::string m_strOut;
+    std::string m_astrText[IDS_CMT_VALUE - IDS_CMT_LANGUAGE + 1];
+    bool m_bOk = true;
+};
+
+} // namespace
+
+bool CTdCfgData::WriteAwl(CTdCfgSink& sink) const {
+    if (!IsWritable())
+        return false;
+    return CAwlWriter(*this, sink).Write();
+}
+
+bool CTdCfgData::WriteAwlFile() const {
+    std::string strReason;
+    if (!IsWritable(&strReason)) {
+        ReportTdCfgError(IDS_CANNOT_CREATE, "the configuration cannot be written: " + strReason);
+        return false;
+    }
+    CTdCfgFileReplace file(m_strFileName);
+    if (!file.Open() || !CAwlWriter(*this, file).Write() || !file.Commit()) {
+        ReportTdCfgError(IDS_CANNOT_CREATE, file.GetError());
+        return false;
+    }
+    return true;
+}
