@@ -64,6 +64,11 @@ public:
     // On false, *pstrReason (when given) says what is wrong.
     bool IsWritable(std::string* pstrReason = nullptr) const;
 
+    // Fills the record from an AWL file that WriteAwlFile wrote. False when
+    // the file is not such a file: the record then holds the defaults, or is
+    // unchanged when the file could not be opened.
+    bool ReadAwlFile(const std::string& strPath);
+
     // Writes the whole AWL text to sink. False when the record is not
     // writable or the sink refused a write.
     bool WriteAwl(CTdCfgSink& sink) const;
