@@ -4,7 +4,9 @@
 
 #include <cstring>
 
-CTdCfgData::CTdCfgData() : m_bBlockPointer(false) { SetDefaults(); }
+CTdCfgData::CTdCfgData() : m_bBlockPointer(false) {
+    SetDefaults();
+}
 
 void CTdCfgData::SetDefaults() {
     m_nDbNumber = 1;
@@ -26,9 +28,13 @@ void CTdCfgData::SetDefaults() {
     std::memset(m_abMsgText, 0x20, sizeof m_abMsgText);
 }
 
-bool CTdCfgData::HasCharSetWord() const { return m_nCharSet != 3 && m_nCharSet != 4; }
+bool CTdCfgData::HasCharSetWord() const {
+    return m_nCharSet != 3 && m_nCharSet != 4;
+}
 
-bool CTdCfgData::HasPasswordWord() const { return m_bPassword || HasCharSetWord(); }
+bool CTdCfgData::HasPasswordWord() const {
+    return m_bPassword || HasCharSetWord();
+}
 
 int CTdCfgData::GetBlockLength() const {
     return 10 + (HasPasswordWord() ? 2 : 0) + (HasCharSetWord() ? 2 : 0);
@@ -38,13 +44,21 @@ int CTdCfgData::GetBlockAddress() const {
     return (m_bBlockPointer && m_nBlockStart < 2) ? 2 : m_nBlockStart;
 }
 
-int CTdCfgData::GetEnableBytes() const { return (m_nMsgCount + 7) / 8; }
+int CTdCfgData::GetEnableBytes() const {
+    return (m_nMsgCount + 7) / 8;
+}
 
-int CTdCfgData::GetEnableByte(int v) const { return m_nEnableStart + v / 8; }
+int CTdCfgData::GetEnableByte(int v) const {
+    return m_nEnableStart + v / 8;
+}
 
-int CTdCfgData::GetEnableBit(int v) const { return 7 - v % 8; }
+int CTdCfgData::GetEnableBit(int v) const {
+    return 7 - v % 8;
+}
 
-int CTdCfgData::GetMsgAddress(int v) const { return m_nMsgStart + v * m_nMsgChars; }
+int CTdCfgData::GetMsgAddress(int v) const {
+    return m_nMsgStart + v * m_nMsgChars;
+}
 
 namespace {
 
@@ -54,7 +68,9 @@ struct Range {
     const char* pszName;
 };
 
-bool Overlap(const Range& a, const Range& b) { return a.nFirst < b.nEnd && b.nFirst < a.nEnd; }
+bool Overlap(const Range& a, const Range& b) {
+    return a.nFirst < b.nEnd && b.nFirst < a.nEnd;
+}
 
 bool Fail(std::string* pstrReason, std::string strReason) {
     if (pstrReason)
@@ -102,10 +118,8 @@ bool CTdCfgData::IsWritable(std::string* pstrReason) const {
     const Range aRanges[] = {
         {m_nBlockStart, static_cast<long long>(m_nBlockStart) + GetBlockLength(),
          "parameter block"},
-        {m_nEnableStart, static_cast<long long>(m_nEnableStart) + GetEnableBytes(),
-         "enable flags"},
-        {m_nMsgStart, m_nMsgStart + static_cast<long long>(m_nMsgCount) * m_nMsgChars,
-         "messages"},
+        {m_nEnableStart, static_cast<long long>(m_nEnableStart) + GetEnableBytes(), "enable flags"},
+        {m_nMsgStart, m_nMsgStart + static_cast<long long>(m_nMsgCount) * m_nMsgChars, "messages"},
         {0, m_bBlockPointer ? 2 : 0, "pointer word"},
     };
     for (size_t i = 0; i < std::size(aRanges); ++i) {

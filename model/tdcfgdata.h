@@ -19,24 +19,24 @@ class CTdCfgData {
 public:
     CTdCfgData();
 
-    int m_nLanguage;       // menu language, index 0..5 into the language table
-    int m_nCharSet;        // character set code: 0, 1, 2, 3, 4 or 256
-    int m_bTimeOfDayMenu;  // 0 or 1
-    int m_bForceMenu;      // 0 or 1
-    bool m_bPassword;      // the 4-digit password protects the menus
-    int m_nPassword;       // 0..9999 as typed, up to 65535 from a file
-    int m_nFKeyByte;       // bit-memory byte number n of Mn for the function keys
-    int m_nUpdateRate;     // update interval code 0..15
-    int m_nMsgChars;       // 20 or 40 characters per message
-    int m_nMsgCount;       // 1..80 configured messages
-    int m_nBlockStart;     // byte address of the parameter block
-    bool m_bBlockPointer;  // a pointer word VW0 holding m_nBlockStart is written
-    int m_nEnableStart;    // byte address of the enable-flag region
-    int m_nMsgStart;       // byte address of message 1
-    uint8_t m_abMsgAck[kMaxMessages];                  // 0 or 1 per message
-    uint8_t m_abMsgText[kMaxMessages][kMessageBytes];  // message bytes
-    int m_nDbNumber;       // n of DATA_BLOCK DB n
-    std::string m_strFileName;  // path of the AWL file to write
+    int m_nLanguage;                  // menu language, index 0..5 into the language table
+    int m_nCharSet;                   // character set code: 0, 1, 2, 3, 4 or 256
+    int m_bTimeOfDayMenu;             // 0 or 1
+    int m_bForceMenu;                 // 0 or 1
+    bool m_bPassword;                 // the 4-digit password protects the menus
+    int m_nPassword;                  // 0..9999 as typed, up to 65535 from a file
+    int m_nFKeyByte;                  // bit-memory byte number n of Mn for the function keys
+    int m_nUpdateRate;                // update interval code 0..15
+    int m_nMsgChars;                  // 20 or 40 characters per message
+    int m_nMsgCount;                  // 1..80 configured messages
+    int m_nBlockStart;                // byte address of the parameter block
+    bool m_bBlockPointer;             // a pointer word VW0 holding m_nBlockStart is written
+    int m_nEnableStart;               // byte address of the enable-flag region
+    int m_nMsgStart;                  // byte address of message 1
+    uint8_t m_abMsgAck[kMaxMessages]; // 0 or 1 per message
+    uint8_t m_abMsgText[kMaxMessages][kMessageBytes]; // message bytes
+    int m_nDbNumber;                                  // n of DATA_BLOCK DB n
+    std::string m_strFileName;                        // path of the AWL file to write
 
     // Resets every field to its default; m_bBlockPointer is left as it is.
     void SetDefaults();

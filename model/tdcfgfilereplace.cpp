@@ -62,7 +62,9 @@ mode_t NewFileMode() {
 
 CTdCfgFileReplace::CTdCfgFileReplace(std::string strPath) : m_strPath(std::move(strPath)) {}
 
-CTdCfgFileReplace::~CTdCfgFileReplace() { Discard(); }
+CTdCfgFileReplace::~CTdCfgFileReplace() {
+    Discard();
+}
 
 bool CTdCfgFileReplace::Fail(const char* pszWhat, int nErrno) {
     m_strError = std::string(pszWhat) + " '" + (m_strTemp.empty() ? m_strTarget : m_strTemp) +

@@ -10,7 +10,9 @@ CTdCfgReport* SetTdCfgReport(CTdCfgReport* pReport) {
     return pOld;
 }
 
-CTdCfgReport* GetTdCfgReport() { return g_pReport; }
+CTdCfgReport* GetTdCfgReport() {
+    return g_pReport;
+}
 
 void ReportTdCfgError(int nStringId, const std::string& strDetail) {
     if (g_pReport)

@@ -31,4 +31,6 @@ std::string LoadTdString(int nId) {
     return std::string(pEntry->strText.substr(0, kMaxStringChars));
 }
 
-bool HasTdString(int nId) { return FindEntry(nId) != nullptr; }
+bool HasTdString(int nId) {
+    return FindEntry(nId) != nullptr;
+}

@@ -25,7 +25,9 @@ std::string_view GetLanguageName(int nLanguage) {
     return kLanguages[nLanguage];
 }
 
-bool IsValidCharSet(int nCharSet) { return GetCharSetIndex(nCharSet) >= 0; }
+bool IsValidCharSet(int nCharSet) {
+    return GetCharSetIndex(nCharSet) >= 0;
+}
 
 int GetCharSetIndex(int nCharSet) {
     if (nCharSet >= 0 && nCharSet <= 4)

@@ -97,8 +97,7 @@ private:
         const int nBlock = m_d.GetBlockAddress();
         const int nBlockEnd = nBlock + m_d.GetBlockLength();
         const int nMsgEnd = m_d.m_nMsgStart + m_d.m_nMsgCount * m_d.m_nMsgChars;
-        const int nEnd =
-            std::max({nBlockEnd, nMsgEnd, m_d.m_nEnableStart + m_d.GetEnableBytes()});
+        const int nEnd = std::max({nBlockEnd, nMsgEnd, m_d.m_nEnableStart + m_d.GetEnableBytes()});
         int a = 0;
         if (m_d.m_bBlockPointer) {
             m_strOut += bDecl ? "    VW0 : WORD  := W#16#" : "    VW0 := W#16#";

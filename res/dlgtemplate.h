@@ -24,54 +24,54 @@ enum : int {
 
 // Resource ids of the pictures.
 enum : int {
-    IDI_APP = 128,     // application icon
-    IDB_WIZARD = 136,  // wizard picture, 120 x 223 pixels
+    IDI_APP = 128,    // application icon
+    IDB_WIZARD = 136, // wizard picture, 120 x 223 pixels
 };
 
 enum class CtlKind {
-    Static,    // text label
-    Edit,      // single-line edit
-    Button,    // push button
-    Radio,     // auto radio button
-    Check,     // auto check box
-    DropList,  // drop-down list without typing, not sorted
-    Spin,      // up-down control beside the control before it
-    GroupBox,  // titled frame
-    Picture,   // the wizard picture (text unused)
+    Static,   // text label
+    Edit,     // single-line edit
+    Button,   // push button
+    Radio,    // auto radio button
+    Check,    // auto check box
+    DropList, // drop-down list without typing, not sorted
+    Spin,     // up-down control beside the control before it
+    GroupBox, // titled frame
+    Picture,  // the wizard picture (text unused)
 };
 
 // Style bits of a control.
 enum : unsigned {
-    CS_RIGHT = 1u << 0,     // text right-aligned
-    CS_CENTER = 1u << 1,    // text centred
-    CS_DIGITS = 1u << 2,    // edit accepts digits only
-    CS_BORDER = 1u << 3,    // edit or picture with a border
-    CS_SUNKEN = 1u << 4,    // picture sunken into the page
-    CS_GROUP = 1u << 5,     // starts a group (radio buttons)
-    CS_TABSTOP = 1u << 6,   // reached with the Tab key
-    CS_HIDDEN = 1u << 7,    // not shown at first
-    CS_DISABLED = 1u << 8,  // disabled at first
-    CS_HSCROLL = 1u << 9,   // edit scrolls horizontally
-    CS_DEFAULT = 1u << 10,  // default push button
+    CS_RIGHT = 1u << 0,      // text right-aligned
+    CS_CENTER = 1u << 1,     // text centred
+    CS_DIGITS = 1u << 2,     // edit accepts digits only
+    CS_BORDER = 1u << 3,     // edit or picture with a border
+    CS_SUNKEN = 1u << 4,     // picture sunken into the page
+    CS_GROUP = 1u << 5,      // starts a group (radio buttons)
+    CS_TABSTOP = 1u << 6,    // reached with the Tab key
+    CS_HIDDEN = 1u << 7,     // not shown at first
+    CS_DISABLED = 1u << 8,   // disabled at first
+    CS_HSCROLL = 1u << 9,    // edit scrolls horizontally
+    CS_DEFAULT = 1u << 10,   // default push button
     CS_ARROWKEYS = 1u << 11, // spin answers the Up and Down keys of its edit
 };
 
 struct CtlTemplate {
-    int nId;              // control id, or IDC_STATIC
+    int nId; // control id, or IDC_STATIC
     CtlKind eKind;
-    int x, y, cx, cy;     // place and size in dialog units
-    const char* pszText;  // text (may be empty, never null)
-    unsigned nStyle;      // CS_* bits
-    std::span<const char* const> aEntries = {};  // drop-down list entries, in order
+    int x, y, cx, cy;                           // place and size in dialog units
+    const char* pszText;                        // text (may be empty, never null)
+    unsigned nStyle;                            // CS_* bits
+    std::span<const char* const> aEntries = {}; // drop-down list entries, in order
 };
 
 struct DlgTemplate {
-    int nId;                  // IDD_*
-    int cx, cy;               // size in dialog units
-    const char* pszTitle;     // caption or page title
-    const char* pszFont;      // dialog font family
-    int nPointSize;           // dialog font size
-    std::span<const CtlTemplate> aControls;  // in template order (also the tab order)
+    int nId;                                // IDD_*
+    int cx, cy;                             // size in dialog units
+    const char* pszTitle;                   // caption or page title
+    const char* pszFont;                    // dialog font family
+    int nPointSize;                         // dialog font size
+    std::span<const CtlTemplate> aControls; // in template order (also the tab order)
 };
 
 // The template with id nId, or null.
