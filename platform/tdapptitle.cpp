@@ -1,0 +1,9 @@
+#include "tdapptitle.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString GetTdAppTitle() {
+    // Only the last extension goes: "td.wizard.exe" is titled "td.wizard".
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}

@@ -1,0 +1,129 @@
+#include "tdddx.h"
+
+#include "tddlgbase.h"
+#include "tdintparse.h"
+#include "tdmodal.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+QString IntegerPrompt() {
+    return QStringLiteral("Please enter an integer.");
+}
+
+QString MaxCharsPrompt(int nMaxChars) {
+    return QStringLiteral("Please enter no more than %1 characters.").arg(nMaxChars);
+}
+
+// The control nId, remembered as the one a following check refers to; null
+// (and nothing to do) when the run has failed or the control is missing.
+template <class T> T* Control(CTdDataExchange& dx, int nId) {
+    if (dx.HasFailed())
+        return nullptr;
+    auto* pControl = dx.GetDlg().GetDlgItemAs<T>(nId);
+    dx.SetLastControl(pControl);
+    return pControl;
+}
+
+} // namespace
+
+void CTdDataExchange::Fail(QWidget* pControl) {
+    m_bFailed = true;
+    if (!pControl)
+        return;
+    pControl->setFocus(Qt::OtherFocusReason);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+        pEdit->selectAll();
+}
+
+void TdDdxText(CTdDataExchange& dx, int nId, std::string& strValue) {
+    // Any control with a text: edits, and the statics that show a member.
+    if (!Control<QWidget>(dx, nId))
+        return;
+    if (dx.IsSaving())
+        strValue = dx.GetDlg().GetDlgItemText(nId).toStdString();
+    else
+        dx.GetDlg().SetDlgItemText(nId, QString::fromStdString(strValue));
+}
+
+void TdDdxText(CTdDataExchange& dx, int nId, int& nValue) {
+    auto* pEdit = Control<QLineEdit>(dx, nId);
+    if (!pEdit)
+        return;
+    if (!dx.IsSaving()) {
+        pEdit->setText(QString::number(nValue));
+        return;
+    }
+    if (!ParseTdInteger(pEdit->text().toStdString(), &nValue)) {
+        TdMessageBox(IntegerPrompt(), TDMB_OK | TDMB_ICONEXCLAMATION);
+        dx.Fail(pEdit);
+    }
+}
+
+void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxChars) {
+    if (dx.HasFailed())
+        return;
+    auto* pEdit = qobject_cast<QLineEdit*>(dx.GetLastControl());
+    if (!dx.IsSaving()) {
+        if (pEdit)
+            pEdit->setMaxLength(nMaxChars);
+        return;
+    }
+    // Counted in characters as the user sees them.
+    if (QString::fromStdString(strValue).size() > nMaxChars) {
+        TdMessageBox(MaxCharsPrompt(nMaxChars), TDMB_OK | TDMB_ICONEXCLAMATION);
+        dx.Fail(dx.GetLastControl());
+    }
+}
+
+void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex) {
+    auto* pFirst = Control<QAbstractButton>(dx, nId);
+    if (!pFirst)
+        return;
+    QButtonGroup* pGroup = pFirst->group();
+    const QList<QAbstractButton*> aButtons =
+        pGroup ? pGroup->buttons() : QList<QAbstractButton*>{pFirst};
+    if (dx.IsSaving()) {
+        nIndex = -1;
+        for (int i = 0; i < aButtons.size(); ++i) {
+            if (aButtons[i]->isChecked()) {
+                nIndex = i;
+                break;
+            }
+        }
+        return;
+    }
+    // An exclusive group cannot clear its last checked button; lift that
+    // while the new state is set, so that an index out of range shows none.
+    if (pGroup)
+        pGroup->setExclusive(false);
+    for (int i = 0; i < aButtons.size(); ++i)
+        aButtons[i]->setChecked(i == nIndex);
+    if (pGroup)
+        pGroup->setExclusive(true);
+}
+
+void TdDdxCheck(CTdDataExchange& dx, int nId, int& nValue) {
+    auto* pCheck = Control<QCheckBox>(dx, nId);
+    if (!pCheck)
+        return;
+    if (dx.IsSaving())
+        nValue = pCheck->isChecked() ? 1 : 0;
+    else
+        pCheck->setChecked(nValue != 0);
+}
+
+void TdDdxListIndex(CTdDataExchange& dx, int nId, int& nIndex) {
+    auto* pCombo = Control<QComboBox>(dx, nId);
+    if (!pCombo)
+        return;
+    if (dx.IsSaving())
+        nIndex = pCombo->currentIndex();
+    else
+        pCombo->setCurrentIndex(nIndex >= 0 && nIndex < pCombo->count() ? nIndex : -1);
+}

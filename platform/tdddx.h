@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+class CTdDlgBase;
+class QWidget;
+
+// One run of a dialog's data exchange, in one direction. The exchange
+// functions below do nothing once a value has been refused, so the run
+// stops at the first failure: the user has been told, the control concerned
+// has the focus, and the members after it keep their values.
+class CTdDataExchange {
+public:
+    CTdDataExchange(CTdDlgBase& dlg, bool bSaveAndValidate)
+        : m_dlg(dlg), m_bSaveAndValidate(bSaveAndValidate) {}
+
+    bool IsSaving() const { return m_bSaveAndValidate; }
+    bool HasFailed() const { return m_bFailed; }
+    CTdDlgBase& GetDlg() const { return m_dlg; }
+
+    // Marks the run failed and gives pControl the focus, its text selected.
+    void Fail(QWidget* pControl);
+
+    // The control of the last exchange, the one a limit check refers to.
+    QWidget* GetLastControl() const { return m_pLastControl; }
+    void SetLastControl(QWidget* pControl) { m_pLastControl = pControl; }
+
+private:
+    CTdDlgBase& m_dlg;
+    bool m_bSaveAndValidate;
+    bool m_bFailed = false;
+    QWidget* m_pLastControl = nullptr;
+};
+
+// Text of an edit (or of a static) as a string.
+void TdDdxText(CTdDataExchange& dx, int nId, std::string& strValue);
+// Edit text as a decimal integer; "Please enter an integer." when the text is
+// no integer (the member then keeps its value).
+void TdDdxText(CTdDataExchange& dx, int nId, int& nValue);
+// Length limit of the string just exchanged: limits typing when showing,
+// "Please enter no more than %1 characters." when taking a longer text.
+void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxChars);
+// Index of the checked button of the radio group that starts at nId; -1 for
+// none.
+void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex);
+// Check box: 0 clear, 1 ticked.
+void TdDdxCheck(CTdDataExchange& dx, int nId, int& nValue);
+// Selected index of a drop-down list; -1 for none.
+void TdDdxListIndex(CTdDataExchange& dx, int nId, int& nIndex);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tddlgbuilder.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class CTdDataExchange;
+
+// What a template-built page and a template-built dialog have in common: the
+// controls, found by id, the data exchange between controls and members, and
+// handlers connected by control id. The derived window calls CreateControls
+// once; the page or dialog itself overrides DoDataExchange and
+// CreateCustomControl.
+class CTdDlgBase {
+public:
+    explicit CTdDlgBase(const DlgTemplate* pTemplate);
+    virtual ~CTdDlgBase() = default;
+    CTdDlgBase(const CTdDlgBase&) = delete;
+    CTdDlgBase& operator=(const CTdDlgBase&) = delete;
+
+    const DlgTemplate* GetTemplate() const { return m_pTemplate; }
+    bool HasControls() const { return m_bCreated; }
+
+    // The control with id nId, or null.
+    QWidget* GetDlgItem(int nId) const;
+    template <class T> T* GetDlgItemAs(int nId) const { return qobject_cast<T*>(GetDlgItem(nId)); }
+
+    // Runs DoDataExchange: bSaveAndValidate takes the controls into the
+    // members, otherwise the members are shown. False when a value was
+    // refused (the user has then been told and the control has the focus).
+    bool UpdateData(bool bSaveAndValidate = true);
+
+    void ShowDlgItem(int nId, bool bShow);
+    void EnableDlgItem(int nId, bool bEnable);
+    void SetDlgItemText(int nId, const QString& strText);
+    QString GetDlgItemText(int nId) const;
+    void SetFocusTo(int nId);
+
+    // The first visible, enabled tab stop in template order, or null.
+    QWidget* GetFirstTabStop() const;
+
+    // Handlers by control id: a click of a button, radio button or check
+    // box; a step of a spin control; a new selection of a drop-down list.
+    void OnClicked(int nId, std::function<void()> fnHandler);
+    void OnSpinDelta(int nId, std::function<void(int nDelta)> fnHandler);
+    void OnSelChange(int nId, std::function<void()> fnHandler);
+
+protected:
+    // Builds the controls into pHost once.
+    void CreateControls(QWidget* pHost);
+
+    virtual void DoDataExchange(CTdDataExchange& dx);
+    // Called for each control before it is built; return a widget of your
+    // own class (parented to pParent) or null for the standard one.
+    virtual QWidget* CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent);
+
+private:
+    const DlgTemplate* m_pTemplate;
+    std::vector<CTdBuiltControl> m_aControls;
+    bool m_bCreated = false;
+};

@@ -1,0 +1,189 @@
+#include "tddlgbuilder.h"
+
+#include "tddlgunits.h"
+#include "tdresources.h"
+#include "tdspin.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+Qt::Alignment TextAlignment(unsigned nStyle) {
+    if (nStyle & CS_RIGHT)
+        return Qt::AlignRight;
+    if (nStyle & CS_CENTER)
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+// A picture control: the bitmap scaled into the control's frame, so that it
+// grows with the dialog font like everything else.
+class CTdPicture : public QLabel {
+public:
+    CTdPicture(const QPixmap& pixmap, QWidget* pParent) : QLabel(pParent), m_pixmap(pixmap) {
+        setAlignment(Qt::AlignCenter);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override {
+        QLabel::resizeEvent(pEvent);
+        if (!m_pixmap.isNull())
+            setPixmap(m_pixmap.scaled(contentsRect().size(), Qt::KeepAspectRatio,
+                                      Qt::SmoothTransformation));
+    }
+
+private:
+    QPixmap m_pixmap;
+};
+
+QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
+    const QString strText = QString::fromUtf8(ctl.pszText);
+    switch (ctl.eKind) {
+    case CtlKind::Static: {
+        auto* pLabel = new QLabel(strText, pParent);
+        pLabel->setTextFormat(Qt::PlainText);
+        pLabel->setWordWrap(true);
+        pLabel->setAlignment(TextAlignment(ctl.nStyle) | Qt::AlignTop);
+        return pLabel;
+    }
+    case CtlKind::Edit: {
+        auto* pEdit = new QLineEdit(strText, pParent);
+        pEdit->setFrame((ctl.nStyle & CS_BORDER) != 0);
+        pEdit->setAlignment(TextAlignment(ctl.nStyle) | Qt::AlignVCenter);
+        if (ctl.nStyle & CS_DIGITS)
+            pEdit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
+        return pEdit;
+    }
+    case CtlKind::Button: {
+        auto* pButton = new QPushButton(strText, pParent);
+        pButton->setDefault((ctl.nStyle & CS_DEFAULT) != 0);
+        return pButton;
+    }
+    case CtlKind::Radio:
+        return new QRadioButton(strText, pParent);
+    case CtlKind::Check:
+        return new QCheckBox(strText, pParent);
+    case CtlKind::DropList: {
+        auto* pCombo = new QComboBox(pParent);
+        for (const char* pszEntry : ctl.aEntries)
+            pCombo->addItem(QString::fromUtf8(pszEntry));
+        // A list starts without a selection until data exchange sets one.
+        pCombo->setCurrentIndex(-1);
+        return pCombo;
+    }
+    case CtlKind::Spin:
+        return new CTdSpin(pParent);
+    case CtlKind::GroupBox:
+        return new QGroupBox(strText, pParent);
+    case CtlKind::Picture: {
+        auto* pPicture = new CTdPicture(LoadTdBitmap(IDB_WIZARD), pParent);
+        if (ctl.nStyle & (CS_SUNKEN | CS_BORDER))
+            pPicture->setFrameStyle(QFrame::Panel |
+                                    ((ctl.nStyle & CS_SUNKEN) ? QFrame::Sunken : QFrame::Plain));
+        pPicture->setAccessibleName(QStringLiteral("Wizard picture"));
+        return pPicture;
+    }
+    }
+    return new QWidget(pParent);
+}
+
+// The focus a control takes: tab stops by Tab and click, other input
+// controls by click only, labels and frames never.
+Qt::FocusPolicy FocusPolicyOf(const CtlTemplate& ctl) {
+    if (ctl.eKind == CtlKind::Static || ctl.eKind == CtlKind::GroupBox ||
+        ctl.eKind == CtlKind::Picture || ctl.eKind == CtlKind::Spin)
+        return Qt::NoFocus;
+    return (ctl.nStyle & CS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+bool HasOwnLabel(CtlKind eKind) {
+    return eKind == CtlKind::Static || eKind == CtlKind::Button || eKind == CtlKind::Radio ||
+           eKind == CtlKind::Check || eKind == CtlKind::GroupBox;
+}
+
+} // namespace
+
+std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& dlg,
+                                             const CTdControlFactory& factory) {
+    const QFont font = MakeTdDialogFont(dlg);
+    pHost->setFont(font);
+    const CTdDlgUnits units(font);
+    pHost->resize(units.ToPixelsX(dlg.cx), units.ToPixelsY(dlg.cy));
+
+    std::vector<CTdBuiltControl> aControls;
+    aControls.reserve(dlg.aControls.size());
+    QButtonGroup* pRadioGroup = nullptr;
+    QString strLastLabel;
+    QWidget* pPrevTabStop = nullptr;
+    for (const CtlTemplate& ctl : dlg.aControls) {
+        QWidget* pWidget = factory ? factory(ctl, pHost) : nullptr;
+        if (!pWidget)
+            pWidget = CreateStandardControl(ctl, pHost);
+        pWidget->setObjectName(QString::number(ctl.nId));
+        pWidget->setGeometry(units.ToPixels(ctl.x, ctl.y, ctl.cx, ctl.cy));
+        pWidget->setFocusPolicy(FocusPolicyOf(ctl));
+
+        const QString strText = QString::fromUtf8(ctl.pszText);
+        if (HasOwnLabel(ctl.eKind)) {
+            pWidget->setAccessibleName(strText);
+            if (ctl.eKind == CtlKind::Static)
+                strLastLabel = strText;
+        } else if (ctl.eKind != CtlKind::Picture) {
+            // Edits and lists are named by the label before them.
+            pWidget->setAccessibleName(strLastLabel);
+        }
+
+        if (ctl.eKind == CtlKind::DropList) {
+            auto* pCombo = static_cast<QComboBox*>(pWidget);
+            // The template height includes the dropped-down list.
+            const int nClosed = pCombo->sizeHint().height();
+            const int nRows =
+                (pWidget->height() - nClosed) / std::max(1, pCombo->fontMetrics().height());
+            pCombo->setMaxVisibleItems(std::max(1, nRows));
+            pWidget->resize(pWidget->width(), nClosed);
+        }
+        if (ctl.eKind == CtlKind::Spin && !aControls.empty()) {
+            auto* pSpin = static_cast<CTdSpin*>(pWidget);
+            pSpin->Attach(qobject_cast<QLineEdit*>(aControls.back().pWidget),
+                          (ctl.nStyle & CS_ARROWKEYS) != 0);
+            if (pSpin->GetBuddy())
+                pSpin->setAccessibleName(pSpin->GetBuddy()->accessibleName());
+        }
+        if (ctl.eKind == CtlKind::Radio) {
+            if ((ctl.nStyle & CS_GROUP) || !pRadioGroup) {
+                pRadioGroup = new QButtonGroup(pHost);
+                pRadioGroup->setExclusive(true);
+            }
+            pRadioGroup->addButton(static_cast<QRadioButton*>(pWidget));
+        } else {
+            pRadioGroup = nullptr;
+        }
+
+        if (ctl.nStyle & CS_TABSTOP) {
+            if (pPrevTabStop)
+                QWidget::setTabOrder(pPrevTabStop, pWidget);
+            pPrevTabStop = pWidget;
+        }
+        if (ctl.nStyle & CS_DISABLED)
+            pWidget->setEnabled(false);
+        if (ctl.nStyle & CS_HIDDEN)
+            pWidget->hide();
+        aControls.push_back({&ctl, pWidget});
+    }
+    // Frames drawn around other controls must not cover them.
+    for (const CTdBuiltControl& built : aControls) {
+        if (built.pTemplate->eKind == CtlKind::GroupBox ||
+            built.pTemplate->eKind == CtlKind::Picture)
+            built.pWidget->lower();
+    }
+    return aControls;
+}

@@ -1,0 +1,32 @@
+#include "tdpage.h"
+
+CTdPage::CTdPage(const DlgTemplate* pTemplate) : CTdDlgBase(pTemplate) {
+    if (pTemplate)
+        m_strTitle = QString::fromUtf8(pTemplate->pszTitle);
+    hide();
+}
+
+bool CTdPage::OnSetActive() {
+    return true;
+}
+
+bool CTdPage::OnKillActive() {
+    return UpdateData(true);
+}
+
+bool CTdPage::OnWizardFinish() {
+    return true;
+}
+
+void CTdPage::OnInitPage() {}
+
+void CTdPage::CreatePage(CTdWizardSheet* pSheet, QWidget* pParent) {
+    m_pSheet = pSheet;
+    if (HasControls())
+        return;
+    setParent(pParent);
+    CreateControls(this);
+    OnInitPage();
+    // Members start as the constructor set them, and so do the controls.
+    UpdateData(false);
+}

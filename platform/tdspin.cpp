@@ -1,0 +1,131 @@
+#include "tdspin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace {
+
+// One arrow half of the spin, drawn with the style's arrow.
+class CTdSpinArrow : public QAbstractButton {
+public:
+    CTdSpinArrow(Qt::ArrowType eArrow, QWidget* pParent)
+        : QAbstractButton(pParent), m_eArrow(eArrow) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_PushButtonBevel, &button, &painter, this);
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        arrow.rect = rect().adjusted(2, 1, -2, -1);
+        style()->drawPrimitive(m_eArrow == Qt::UpArrow ? QStyle::PE_IndicatorArrowUp
+                                                       : QStyle::PE_IndicatorArrowDown,
+                               &arrow, &painter, this);
+    }
+
+private:
+    Qt::ArrowType m_eArrow;
+};
+
+} // namespace
+
+CTdSpin::CTdSpin(QWidget* pParent)
+    : QWidget(pParent), m_pUp(new CTdSpinArrow(Qt::UpArrow, this)),
+      m_pDown(new CTdSpinArrow(Qt::DownArrow, this)), m_aAccel{{0, 1}, {2000, 5}, {5000, 20}} {
+    setFocusPolicy(Qt::NoFocus);
+    m_pUp->setAccessibleName(QStringLiteral("Up"));
+    m_pDown->setAccessibleName(QStringLiteral("Down"));
+    connect(m_pUp, &QAbstractButton::pressed, this, [this] { StartHold(-1); });
+    connect(m_pDown, &QAbstractButton::pressed, this, [this] { StartHold(+1); });
+    connect(m_pUp, &QAbstractButton::released, this, &CTdSpin::StopHold);
+    connect(m_pDown, &QAbstractButton::released, this, &CTdSpin::StopHold);
+    connect(&m_repeatTimer, &QTimer::timeout, this, &CTdSpin::RepeatHold);
+}
+
+void CTdSpin::Attach(QLineEdit* pEdit, bool bArrowKeys) {
+    m_pBuddy = pEdit;
+    if (!pEdit)
+        return;
+    const QRect rcEdit = pEdit->geometry();
+    const int nWidth = std::min(width(), rcEdit.width() / 2);
+    pEdit->setGeometry(rcEdit.x(), rcEdit.y(), rcEdit.width() - nWidth, rcEdit.height());
+    setGeometry(rcEdit.right() + 1 - nWidth, rcEdit.y(), nWidth, rcEdit.height());
+    if (bArrowKeys)
+        pEdit->installEventFilter(this);
+}
+
+void CTdSpin::SetRepeatTiming(int nDelayMs, int nIntervalMs) {
+    m_nDelayMs = nDelayMs;
+    m_nIntervalMs = nIntervalMs;
+}
+
+void CTdSpin::SetAccelerations(std::vector<Acceleration> aAccel) {
+    m_aAccel = std::move(aAccel);
+}
+
+bool CTdSpin::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_pBuddy && pEvent->type() == QEvent::KeyPress && isEnabled()) {
+        auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        if (pKey->modifiers() == Qt::NoModifier || pKey->modifiers() == Qt::KeypadModifier) {
+            if (pKey->key() == Qt::Key_Up) {
+                emit deltaPos(-1);
+                return true;
+            }
+            if (pKey->key() == Qt::Key_Down) {
+                emit deltaPos(+1);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CTdSpin::resizeEvent(QResizeEvent*) {
+    const int nHalf = height() / 2;
+    m_pUp->setGeometry(0, 0, width(), nHalf);
+    m_pDown->setGeometry(0, nHalf, width(), height() - nHalf);
+}
+
+void CTdSpin::StartHold(int nDirection) {
+    m_nHoldDirection = nDirection;
+    m_pModalAtPress = QApplication::activeModalWidget();
+    m_heldFor.start();
+    m_repeatTimer.start(m_nDelayMs);
+    emit deltaPos(nDirection);
+}
+
+void CTdSpin::StopHold() {
+    m_repeatTimer.stop();
+    m_nHoldDirection = 0;
+}
+
+void CTdSpin::RepeatHold() {
+    // A message box raised by a step takes the mouse away from the arrow; the
+    // release then never reaches us, so holding ends there.
+    QAbstractButton* pArrow = m_nHoldDirection < 0 ? m_pUp : m_pDown;
+    if (m_nHoldDirection == 0 || !pArrow->isDown() || !isEnabled() || !isVisible() ||
+        QApplication::activeModalWidget() != m_pModalAtPress) {
+        StopHold();
+        return;
+    }
+    m_repeatTimer.start(m_nIntervalMs);
+    emit deltaPos(m_nHoldDirection * CurrentStep());
+}
+
+int CTdSpin::CurrentStep() const {
+    int nStep = 1;
+    for (const Acceleration& accel : m_aAccel) {
+        if (m_heldFor.elapsed() >= accel.nAfterMs)
+            nStep = accel.nStep;
+    }
+    return nStep;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+
+// Fixture of every GUI test: after the test, once the fixture's own members
+// are gone, no top-level window may be left.
+class CTdGuiTest : public ::testing::Test {
+protected:
+    ~CTdGuiTest() override;
+};
+
+// The control with id nId below pRoot (its object name is the id), or null.
+template <class T> T* FindControl(QWidget* pRoot, int nId) {
+    return pRoot->findChild<T*>(QString::number(nId));
+}
+
+// Runs queued events, such as posted wizard-button requests.
+void ProcessTdEvents();

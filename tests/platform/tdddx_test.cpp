@@ -1,0 +1,132 @@
+#include "tdguitest.h"
+#include "tdmodalscript.h"
+#include "testdlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+// The members a test dialog exchanges, in the order of the exchange.
+struct Members {
+    std::string strName = "start";
+    int nNumber = 5;
+    int nRadioA = 0;
+    int nRadioB = 2;
+    int nCheck = 1;
+    int nList = 1;
+    std::string strInfo = "info";
+};
+
+class DataExchangeTest : public CTdGuiTest {
+protected:
+    void SetUp() override {
+        m_dlg.m_fnExchange = [this](CTdDataExchange& dx) {
+            TdDdxText(dx, IDC_T_NAME, m_members.strName);
+            TdDdvMaxChars(dx, m_members.strName, 6);
+            TdDdxText(dx, IDC_T_NUMBER, m_members.nNumber);
+            TdDdxRadio(dx, IDC_T_A1, m_members.nRadioA);
+            TdDdxRadio(dx, IDC_T_B1, m_members.nRadioB);
+            TdDdxCheck(dx, IDC_T_CHECK, m_members.nCheck);
+            TdDdxListIndex(dx, IDC_T_LIST, m_members.nList);
+            TdDdxText(dx, IDC_T_INFO, m_members.strInfo);
+        };
+        m_dlg.show();
+        m_dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
+    }
+    QLineEdit* Edit(int nId) { return m_dlg.GetDlgItemAs<QLineEdit>(nId); }
+
+    CTestDlg m_dlg;
+    Members m_members;
+};
+
+TEST_F(DataExchangeTest, ShowsMembersAndTakesThemBack) {
+    ASSERT_TRUE(m_dlg.UpdateData(false));
+    EXPECT_EQ(Edit(IDC_T_NAME)->text(), "start");
+    EXPECT_EQ(Edit(IDC_T_NAME)->maxLength(), 6);
+    EXPECT_EQ(Edit(IDC_T_NUMBER)->text(), "5");
+    EXPECT_TRUE(m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_A1)->isChecked());
+    EXPECT_TRUE(m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B3)->isChecked());
+    EXPECT_TRUE(m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->isChecked());
+    EXPECT_EQ(m_dlg.GetDlgItemAs<QComboBox>(IDC_T_LIST)->currentText(), "Two");
+    EXPECT_EQ(m_dlg.GetDlgItemAs<QLabel>(IDC_T_INFO)->text(), "info");
+
+    Edit(IDC_T_NAME)->setText("abc");
+    Edit(IDC_T_NUMBER)->setText(" -17 ");
+    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_A2)->setChecked(true);
+    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1)->setChecked(true);
+    m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setChecked(false);
+    m_dlg.GetDlgItemAs<QComboBox>(IDC_T_LIST)->setCurrentIndex(2);
+    ASSERT_TRUE(m_dlg.UpdateData(true));
+    EXPECT_EQ(m_members.strName, "abc");
+    EXPECT_EQ(m_members.nNumber, -17);
+    EXPECT_EQ(m_members.nRadioA, 1);
+    EXPECT_EQ(m_members.nRadioB, 0);
+    EXPECT_EQ(m_members.nCheck, 0);
+    EXPECT_EQ(m_members.nList, 2);
+}
+
+TEST_F(DataExchangeTest, IndexOutOfRangeShowsNoSelectionAndReadsBackMinusOne) {
+    m_members.nRadioB = 7;
+    m_members.nList = 3;
+    ASSERT_TRUE(m_dlg.UpdateData(false));
+    for (int nId : {IDC_T_B1, IDC_T_B2, IDC_T_B3})
+        EXPECT_FALSE(m_dlg.GetDlgItemAs<QRadioButton>(nId)->isChecked()) << nId;
+    EXPECT_EQ(m_dlg.GetDlgItemAs<QComboBox>(IDC_T_LIST)->currentIndex(), -1);
+    ASSERT_TRUE(m_dlg.UpdateData(true));
+    EXPECT_EQ(m_members.nRadioB, -1);
+    EXPECT_EQ(m_members.nList, -1);
+    // The group is exclusive again afterwards.
+    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1)->click();
+    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B2)->click();
+    EXPECT_FALSE(m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1)->isChecked());
+}
+
+// A refused value: one message, focus and selection on the control, and the
+// exchange stops there, so neither that member nor a later one changes.
+TEST_F(DataExchangeTest, RefusedIntegerStopsTheExchangeAtItsControl) {
+    ASSERT_TRUE(m_dlg.UpdateData(false));
+    Edit(IDC_T_NAME)->setText("taken");
+    Edit(IDC_T_NUMBER)->setText("99999999999");
+    m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setChecked(false);
+    Edit(IDC_T_NAME)->setFocus();
+
+    CTdModalScript script;
+    EXPECT_FALSE(m_dlg.UpdateData(true));
+    ASSERT_EQ(script.GetBoxes().size(), 1u);
+    EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
+    EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_OK | TDMB_ICONEXCLAMATION);
+    EXPECT_EQ(m_members.strName, "taken");
+    EXPECT_EQ(m_members.nNumber, 5);
+    EXPECT_EQ(m_members.nCheck, 1);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_T_NUMBER));
+    EXPECT_EQ(Edit(IDC_T_NUMBER)->selectedText(), "99999999999");
+}
+
+TEST_F(DataExchangeTest, TooLongTextIsRefusedWithTheLimit) {
+    ASSERT_TRUE(m_dlg.UpdateData(false));
+    // Typing stops at the limit; a text set otherwise is checked on taking.
+    Edit(IDC_T_NAME)->clear();
+    QTest::keyClicks(Edit(IDC_T_NAME), "abcdefgh");
+    EXPECT_EQ(Edit(IDC_T_NAME)->text(), "abcdef");
+    Edit(IDC_T_NAME)->setMaxLength(32767);
+    Edit(IDC_T_NAME)->setText("abcdefg");
+    Edit(IDC_T_NUMBER)->setText("8");
+
+    CTdModalScript script;
+    EXPECT_FALSE(m_dlg.UpdateData(true));
+    EXPECT_EQ(script.GetLastText(), "Please enter no more than 6 characters.");
+    EXPECT_EQ(m_members.nNumber, 5);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_T_NAME));
+    EXPECT_EQ(Edit(IDC_T_NAME)->selectedText(), "abcdefg");
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "tddlgunits.h"
+#include "tdguitest.h"
+#include "tdspin.h"
+#include "testdlg.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+using DlgBuilderTest = CTdGuiTest;
+
+TEST_F(DlgBuilderTest, PlacesControlsByDialogUnitsOfTheTemplateFont) {
+    CTestDlg dlg;
+    const CTdDlgUnits units(dlg.font());
+    EXPECT_EQ(dlg.font().pointSize(), 8);
+    EXPECT_EQ(dlg.size(), QSize(units.ToPixelsX(280), units.ToPixelsY(140)));
+    EXPECT_EQ(dlg.GetDlgItem(IDC_T_NAME)->geometry(), units.ToPixels(60, 10, 80, 14));
+    EXPECT_EQ(dlg.GetDlgItem(IDC_T_BUTTON)->geometry(), units.ToPixels(160, 80, 40, 14));
+
+    // The same template with a font twice as large is twice as large.
+    DlgTemplate big = kTestDlg;
+    big.nPointSize = 16;
+    CTestDlg bigDlg(big);
+    const CTdDlgUnits bigUnits(bigDlg.font());
+    EXPECT_GT(bigUnits.GetBaseX(), units.GetBaseX());
+    EXPECT_GT(bigUnits.GetBaseY(), units.GetBaseY());
+    EXPECT_EQ(bigDlg.GetDlgItem(IDC_T_NAME)->geometry(), bigUnits.ToPixels(60, 10, 80, 14));
+}
+
+TEST_F(DlgBuilderTest, NamesControlsByIdAndLabel) {
+    CTestDlg dlg;
+    for (const CtlTemplate& ctl : kTestDlg.aControls) {
+        if (ctl.nId == IDC_STATIC)
+            continue;
+        QWidget* pWidget = dlg.GetDlgItem(ctl.nId);
+        ASSERT_NE(pWidget, nullptr) << ctl.nId;
+        EXPECT_EQ(pWidget, FindControl<QWidget>(&dlg, ctl.nId));
+    }
+    EXPECT_EQ(dlg.GetDlgItem(IDC_STATIC), nullptr);
+    EXPECT_EQ(dlg.GetDlgItem(4711), nullptr);
+    // Edits and spins carry the label before them, the others their text.
+    EXPECT_EQ(dlg.GetDlgItem(IDC_T_NAME)->accessibleName(), "Name");
+    EXPECT_EQ(dlg.GetDlgItem(IDC_T_NUMBER)->accessibleName(), "Number");
+    EXPECT_EQ(dlg.GetDlgItem(IDC_T_SPIN)->accessibleName(), "Number");
+    EXPECT_EQ(dlg.GetDlgItem(IDC_T_B3)->accessibleName(), "B three");
+    EXPECT_EQ(dlg.GetDlgItem(IDC_T_BUTTON)->accessibleName(), "Go");
+}
+
+TEST_F(DlgBuilderTest, AppliesStyles) {
+    CTestDlg dlg;
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_T_HIDDEN)->isHidden());
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_T_OFF)->isEnabled());
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_T_NAME)->isEnabled());
+
+    auto* pList = dlg.GetDlgItemAs<QComboBox>(IDC_T_LIST);
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->count(), 3);
+    EXPECT_EQ(pList->itemText(2), "Three");
+    EXPECT_EQ(pList->currentIndex(), -1);
+    EXPECT_FALSE(pList->isEditable());
+
+    auto* pNumber = dlg.GetDlgItemAs<QLineEdit>(IDC_T_NUMBER);
+    QTest::keyClicks(pNumber, "1a-2 ");
+    EXPECT_EQ(pNumber->text(), "12");
+    auto* pName = dlg.GetDlgItemAs<QLineEdit>(IDC_T_NAME);
+    QTest::keyClicks(pName, "a-1 ");
+    EXPECT_EQ(pName->text(), "a-1 ");
+}
+
+TEST_F(DlgBuilderTest, SpinSitsAtTheRightEdgeOfItsEdit) {
+    CTestDlg dlg;
+    const CTdDlgUnits units(dlg.font());
+    const QRect rcTemplate = units.ToPixels(60, 28, 40, 14);
+    auto* pSpin = dlg.GetDlgItemAs<CTdSpin>(IDC_T_SPIN);
+    QWidget* pEdit = dlg.GetDlgItem(IDC_T_NUMBER);
+    ASSERT_NE(pSpin, nullptr);
+    EXPECT_EQ(pSpin->GetBuddy(), pEdit);
+    EXPECT_EQ(pSpin->geometry().right(), rcTemplate.right());
+    EXPECT_EQ(pSpin->geometry().top(), rcTemplate.top());
+    EXPECT_EQ(pSpin->height(), rcTemplate.height());
+    EXPECT_EQ(pEdit->geometry().right() + 1, pSpin->geometry().left());
+    EXPECT_EQ(pEdit->geometry().left(), rcTemplate.left());
+}
+
+TEST_F(DlgBuilderTest, TabOrderIsTemplateOrderOfTabStops) {
+    CTestDlg dlg;
+    std::vector<QWidget*> aOrder;
+    QWidget* pWidget = dlg.GetDlgItem(IDC_T_NAME);
+    do {
+        if ((pWidget->focusPolicy() & Qt::TabFocus) && pWidget->parentWidget() == &dlg)
+            aOrder.push_back(pWidget);
+        pWidget = pWidget->nextInFocusChain();
+    } while (pWidget != dlg.GetDlgItem(IDC_T_NAME));
+    const std::vector<int> anExpected = {IDC_T_NAME,  IDC_T_NUMBER, IDC_T_A1,     IDC_T_B1,
+                                         IDC_T_CHECK, IDC_T_LIST,   IDC_T_BUTTON, IDC_T_OFF};
+    std::vector<QWidget*> aExpected;
+    for (int nId : anExpected)
+        aExpected.push_back(dlg.GetDlgItem(nId));
+    EXPECT_EQ(aOrder, aExpected);
+    // The first tab stop that can take the focus.
+    EXPECT_EQ(dlg.GetFirstTabStop(), dlg.GetDlgItem(IDC_T_NAME));
+    dlg.ShowDlgItem(IDC_T_NAME, false);
+    EXPECT_EQ(dlg.GetFirstTabStop(), dlg.GetDlgItem(IDC_T_NUMBER));
+    // Labels never take the focus; the second radio of a group only by click.
+    EXPECT_EQ(dlg.GetDlgItem(IDC_T_INFO)->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dlg.GetDlgItem(IDC_T_A2)->focusPolicy(), Qt::ClickFocus);
+}
+
+TEST_F(DlgBuilderTest, RadioGroupsAreExclusiveEachOnItsOwn) {
+    CTestDlg dlg;
+    dlg.show();
+    auto* pA1 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_A1);
+    auto* pA2 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_A2);
+    auto* pB1 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1);
+    auto* pB3 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_B3);
+    QTest::mouseClick(pA1, Qt::LeftButton);
+    QTest::mouseClick(pB1, Qt::LeftButton);
+    QTest::mouseClick(pA2, Qt::LeftButton);
+    EXPECT_FALSE(pA1->isChecked());
+    EXPECT_TRUE(pA2->isChecked());
+    EXPECT_TRUE(pB1->isChecked());
+    QTest::mouseClick(pB3, Qt::LeftButton);
+    EXPECT_FALSE(pB1->isChecked());
+    EXPECT_TRUE(pA2->isChecked());
+    // The group box is drawn behind the radio buttons it surrounds.
+    EXPECT_EQ(dlg.childAt(pA1->geometry().center()), pA1);
+}
+
+} // namespace

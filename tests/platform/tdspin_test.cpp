@@ -1,0 +1,61 @@
+#include "tdguitest.h"
+#include "tdmodalscript.h"
+#include "tdspin.h"
+#include "testdlg.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class SpinTest : public CTdGuiTest {
+protected:
+    void SetUp() override {
+        m_dlg.show();
+        m_pSpin = m_dlg.GetDlgItemAs<CTdSpin>(IDC_T_SPIN);
+        m_pEdit = m_dlg.GetDlgItemAs<QLineEdit>(IDC_T_NUMBER);
+        ASSERT_NE(m_pSpin, nullptr);
+        m_pEdit->setText("17");
+        QObject::connect(m_pSpin, &CTdSpin::deltaPos, m_pSpin,
+                         [this](int n) { m_anDeltas.push_back(n); });
+    }
+
+    CTestDlg m_dlg;
+    CTdSpin* m_pSpin = nullptr;
+    QLineEdit* m_pEdit = nullptr;
+    std::vector<int> m_anDeltas;
+};
+
+TEST_F(SpinTest, ArrowsAndArrowKeysReportStepsAndLeaveTheEditAlone) {
+    QTest::mouseClick(m_pSpin->GetUpButton(), Qt::LeftButton);
+    QTest::mouseClick(m_pSpin->GetDownButton(), Qt::LeftButton);
+    QTest::mouseClick(m_pSpin->GetDownButton(), Qt::LeftButton);
+    m_pEdit->setFocus();
+    QTest::keyClick(m_pEdit, Qt::Key_Up);
+    QTest::keyClick(m_pEdit, Qt::Key_Down);
+    EXPECT_EQ(m_anDeltas, (std::vector<int>{-1, 1, 1, -1, 1}));
+    EXPECT_EQ(m_pEdit->text(), "17");
+    // The arrows sit at the spin's top and bottom halves, over the edit's right end.
+    EXPECT_LT(m_pSpin->GetUpButton()->geometry().bottom(),
+              m_pSpin->GetDownButton()->geometry().top());
+}
+
+TEST_F(SpinTest, HoldingAnArrowRepeatsWithGrowingSteps) {
+    m_pSpin->SetRepeatTiming(20, 10);
+    m_pSpin->SetAccelerations({{0, 1}, {150, 5}});
+    QTest::mousePress(m_pSpin->GetUpButton(), Qt::LeftButton);
+    QTest::qWait(400);
+    QTest::mouseRelease(m_pSpin->GetUpButton(), Qt::LeftButton);
+    const size_t nAtRelease = m_anDeltas.size();
+    QTest::qWait(60);
+    EXPECT_EQ(m_anDeltas.size(), nAtRelease) << "repeating went on after the release";
+    ASSERT_GE(m_anDeltas.size(), 3u);
+    EXPECT_EQ(m_anDeltas.front(), -1);
+    EXPECT_EQ(m_anDeltas.back(), -5);
+    for (int n : m_anDeltas)
+        EXPECT_TRUE(n == -1 || n == -5) << n;
+}
+
+} // namespace
