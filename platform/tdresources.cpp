@@ -21,14 +21,14 @@ QString LoadTdQString(int nId) {
 QIcon LoadTdIcon(int nId) {
     QIcon icon;
     if (nId == IDI_APP) {
-        icon.addFile(QStringLiteral(":/res/art/icon32.png"), QSize(32, 32));
-        icon.addFile(QStringLiteral(":/res/art/icon16.png"), QSize(16, 16));
+        icon.addFile(QStringLiteral(":/res/icon32.png"), QSize(32, 32));
+        icon.addFile(QStringLiteral(":/res/icon16.png"), QSize(16, 16));
     }
     return icon;
 }
 
 QPixmap LoadTdBitmap(int nId) {
     if (nId == IDB_WIZARD)
-        return QPixmap(QStringLiteral(":/res/art/wizard.png"));
+        return QPixmap(QStringLiteral(":/res/wizard.png"));
     return QPixmap();
 }
