@@ -11,4 +11,5 @@ if [ -x build/tdwizard ]; then
     cd "$here"
     exec "$top/build/tdwizard" "$@"
 fi
-echo "Built the configuration model and its tests; the wizard itself is not part of this build yet."
+echo "build/tdwizard was not built: the wizard needs the build option TDWIZARD_GUI=ON." >&2
+exit 1

@@ -1,0 +1,73 @@
+#include "wizardfixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <fstream>
+#include <sstream>
+
+CTdCfgWizard& WizardTest::Start(const std::string& strFileArg) {
+    m_pWizard = std::make_unique<CTdCfgWizard>(nullptr, strFileArg.empty(), strFileArg);
+    m_pWizard->show();
+    m_pWizard->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_pWizard.get()));
+    ProcessTdEvents();
+    return *m_pWizard;
+}
+
+std::string WizardTest::PathOf(const char* pszName) const {
+    return m_tempDir.filePath(QString::fromUtf8(pszName)).toStdString();
+}
+
+void WizardTest::WriteWizardFile(const std::string& strPath, int nDbNumber, int nMsgCount) const {
+    CTdCfgData data;
+    data.m_nDbNumber = nDbNumber;
+    data.m_nMsgCount = nMsgCount;
+    data.m_nLanguage = 1;
+    data.m_strFileName = strPath;
+    ASSERT_TRUE(data.WriteAwlFile());
+}
+
+void WizardTest::WriteText(const std::string& strPath, const char* pszText) {
+    std::ofstream(strPath, std::ios::binary) << pszText;
+}
+
+std::string WizardTest::ReadText(const std::string& strPath) {
+    std::ifstream file(strPath, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+QLineEdit* WizardTest::Edit(int nId) const {
+    return FindControl<QLineEdit>(m_pWizard.get(), nId);
+}
+
+QPushButton* WizardTest::Button(int nId) const {
+    return FindControl<QPushButton>(m_pWizard.get(), nId);
+}
+
+void WizardTest::Next() {
+    QTest::mouseClick(m_pWizard->GetNextButton(), Qt::LeftButton);
+    ProcessTdEvents();
+}
+
+void WizardTest::Back() {
+    QTest::mouseClick(m_pWizard->GetBackButton(), Qt::LeftButton);
+    ProcessTdEvents();
+}
+
+void WizardTest::Finish() {
+    QTest::mouseClick(m_pWizard->GetFinishButton(), Qt::LeftButton);
+    ProcessTdEvents();
+}
+
+void WizardTest::TypeInto(int nId, const std::string& strText) {
+    QLineEdit* pEdit = Edit(nId);
+    pEdit->setFocus();
+    pEdit->selectAll();
+    QTest::keyClick(pEdit, Qt::Key_Delete);
+    QTest::keyClicks(pEdit, QString::fromStdString(strText));
+}

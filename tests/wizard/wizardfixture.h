@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tdcfgwizard.h"
+#include "tdguitest.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+
+// A wizard on screen, files in a temporary folder, and helpers to drive the
+// sheet's buttons.
+class WizardTest : public CTdGuiTest {
+protected:
+    void TearDown() override { m_pWizard.reset(); }
+
+    // Builds and shows the wizard as the application would with these
+    // start-up arguments (no file argument when strFileArg is empty).
+    CTdCfgWizard& Start(const std::string& strFileArg = {});
+
+    // A path in the temporary folder.
+    std::string PathOf(const char* pszName) const;
+    // Writes a wizard file with data block nDbNumber and nMsgCount messages.
+    void WriteWizardFile(const std::string& strPath, int nDbNumber, int nMsgCount) const;
+    static void WriteText(const std::string& strPath, const char* pszText);
+    static std::string ReadText(const std::string& strPath);
+
+    QLineEdit* Edit(int nId) const;
+    QPushButton* Button(int nId) const;
+    // Clicks Next, Back or Finish and lets the posted button requests run.
+    void Next();
+    void Back();
+    void Finish();
+    // Replaces the text of an edit as the user would.
+    void TypeInto(int nId, const std::string& strText);
+
+    QTemporaryDir m_tempDir;
+    std::unique_ptr<CTdCfgWizard> m_pWizard;
+};

@@ -1,0 +1,75 @@
+// Draws each page of the wizard, as the user first sees it when started
+// without a file argument, into OUTDIR/page1.png .. page7.png, and the
+// Embedded Data dialog into OUTDIR/embedded.png.
+#include "tdcfgwizard.h"
+#include "tdembeddeddatadlg.h"
+#include "tdmodal.h"
+#include "tdresources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+bool SaveWidget(QWidget& widget, const QString& strPath) {
+    QCoreApplication::processEvents();
+    if (!widget.grab().save(strPath)) {
+        std::fprintf(stderr, "tdrender: cannot write %s\n", qPrintable(strPath));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(strPath));
+    return true;
+}
+
+// Shows a modal dialog just long enough to draw it.
+class CTdRenderHandler : public CTdModalHandler {
+public:
+    explicit CTdRenderHandler(QString strPath) : m_strPath(std::move(strPath)) {}
+    bool m_bSaved = false;
+
+    int RunMessageBox(const CTdMsgBoxRequest&) override { return TDID_OK; }
+    int RunDialog(QDialog& dlg) override {
+        dlg.show();
+        m_bSaved = SaveWidget(dlg, m_strPath);
+        dlg.hide();
+        return QDialog::Rejected;
+    }
+
+private:
+    QString m_strPath;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tdrender OUTDIR\n");
+        return 2;
+    }
+    InitTdResources();
+    const QDir outDir(QString::fromLocal8Bit(argv[1]));
+    if (!outDir.mkpath(QStringLiteral(".")))
+        return 1;
+
+    bool bDone = true;
+    {
+        CTdCfgWizard sheet(nullptr, true);
+        sheet.show();
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            sheet.SetActivePage(i);
+            bDone &= SaveWidget(sheet, outDir.filePath(QStringLiteral("page%1.png").arg(i + 1)));
+        }
+    }
+    CTdRenderHandler handler(outDir.filePath(QStringLiteral("embedded.png")));
+    CTdModalHandler* pPrevious = SetTdModalHandler(&handler);
+    CTdEmbeddedDataDlg dlg;
+    dlg.DoModal();
+    SetTdModalHandler(pPrevious);
+    return bDone && handler.m_bSaved ? 0 : 1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tdcfgpage.h"
+
+#include <string>
+
+// Page 1: the destination file that Finish writes and the number of the data
+// block it declares. Browse can also pick an existing wizard file, which is
+// read into the record at once.
+class CTdCfgPage1 : public CTdCfgPage {
+public:
+    explicit CTdCfgPage1(bool bNoFileArg);
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    std::string m_strFileName; // edit 1000
+    int m_nDbNumber;           // edit 1002
+
+protected:
+    void DoDataExchange(CTdDataExchange& dx) override;
+    void OnInitPage() override;
+
+private:
+    void OnBrowse();
+    void OnDeltaposSpin(int nDelta);
+};
