@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace {
 

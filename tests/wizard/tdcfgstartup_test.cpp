@@ -1,10 +1,13 @@
 #include "resource.h"
+#include "tdcfgapp.h"
 #include "tdcfgfilecheck.h"
 #include "tdmodalscript.h"
 #include "wizardfixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -69,6 +72,28 @@ TEST_F(StartupTest, WithOtherPathsStartsFromDefaults) {
         m_pWizard.reset();
     }
     EXPECT_FALSE(TdCfgPathExists(PathOf("new.awl")));
+}
+
+// The application runs the wizard modally with the first argument that is
+// no switch; an absolute path is no switch here.
+TEST_F(StartupTest, ApplicationRunsTheWizardWithItsFileArgument) {
+    const std::string strPath = PathOf("TD.AWL");
+    WriteWizardFile(strPath, 7, 3);
+    bool bSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* pWizard = dynamic_cast<CTdCfgWizard*>(QApplication::activeModalWidget());
+        if (!pWizard)
+            return;
+        bSeen = true;
+        EXPECT_FALSE(pWizard->m_bNoFileArg);
+        EXPECT_EQ(pWizard->m_data.m_strFileName, strPath);
+        EXPECT_EQ(pWizard->m_data.m_nDbNumber, 7);
+        pWizard->reject();
+    });
+    CTdCfgApp app;
+    EXPECT_FALSE(app.InitInstance({"-x", strPath, "other.awl"}));
+    EXPECT_TRUE(bSeen);
+    EXPECT_EQ(app.m_strFileArg, strPath);
 }
 
 } // namespace
