@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 QString IntegerPrompt() {
@@ -45,10 +47,17 @@ void TdDdxText(CTdDataExchange& dx, int nId, std::string& strValue) {
     // Any control with a text: edits, and the statics that show a member.
     if (!Control<QWidget>(dx, nId))
         return;
-    if (dx.IsSaving())
+    if (dx.IsSaving()) {
         strValue = dx.GetDlg().GetDlgItemText(nId).toStdString();
-    else
-        dx.GetDlg().SetDlgItemText(nId, QString::fromStdString(strValue));
+        return;
+    }
+    const QString strText = QString::fromStdString(strValue);
+    // A length limit stops typing only: a longer value is shown whole, and
+    // refused when it is taken back.
+    if (auto* pEdit = dx.GetDlg().GetDlgItemAs<QLineEdit>(nId);
+        pEdit && strText.size() > pEdit->maxLength())
+        pEdit->setMaxLength(strText.size());
+    dx.GetDlg().SetDlgItemText(nId, strText);
 }
 
 void TdDdxText(CTdDataExchange& dx, int nId, int& nValue) {
@@ -70,8 +79,9 @@ void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxCha
         return;
     auto* pEdit = qobject_cast<QLineEdit*>(dx.GetLastControl());
     if (!dx.IsSaving()) {
+        // Qt would cut a longer text to the limit; the edit keeps it whole.
         if (pEdit)
-            pEdit->setMaxLength(nMaxChars);
+            pEdit->setMaxLength(std::max<qsizetype>(nMaxChars, pEdit->text().size()));
         return;
     }
     // Counted in characters as the user sees them.

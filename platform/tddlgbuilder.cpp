@@ -54,15 +54,8 @@ QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
         pLabel->setAlignment(TextAlignment(ctl.nStyle) | Qt::AlignTop);
         return pLabel;
     }
-    case CtlKind::Edit: {
-        auto* pEdit = new QLineEdit(strText, pParent);
-        pEdit->setFrame((ctl.nStyle & CS_BORDER) != 0);
-        pEdit->setAlignment(TextAlignment(ctl.nStyle) | Qt::AlignVCenter);
-        if (ctl.nStyle & CS_DIGITS)
-            pEdit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
-        return pEdit;
-    }
+    case CtlKind::Edit:
+        return new QLineEdit(strText, pParent);
     case CtlKind::Button: {
         auto* pButton = new QPushButton(strText, pParent);
         pButton->setDefault((ctl.nStyle & CS_DEFAULT) != 0);
@@ -94,6 +87,16 @@ QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
     }
     }
     return new QWidget(pParent);
+}
+
+// The template's edit styles, for standard edits and edits of a dialog's
+// own class alike.
+void ApplyEditStyle(QLineEdit* pEdit, const CtlTemplate& ctl) {
+    pEdit->setFrame((ctl.nStyle & CS_BORDER) != 0);
+    pEdit->setAlignment(TextAlignment(ctl.nStyle) | Qt::AlignVCenter);
+    if (ctl.nStyle & CS_DIGITS)
+        pEdit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
 }
 
 // The focus a control takes: tab stops by Tab and click, other input
@@ -131,6 +134,8 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
         pWidget->setObjectName(QString::number(ctl.nId));
         pWidget->setGeometry(units.ToPixels(ctl.x, ctl.y, ctl.cx, ctl.cy));
         pWidget->setFocusPolicy(FocusPolicyOf(ctl));
+        if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget); pEdit && ctl.eKind == CtlKind::Edit)
+            ApplyEditStyle(pEdit, ctl);
 
         const QString strText = QString::fromUtf8(ctl.pszText);
         if (HasOwnLabel(ctl.eKind)) {

@@ -129,4 +129,25 @@ TEST_F(DataExchangeTest, TooLongTextIsRefusedWithTheLimit) {
     EXPECT_EQ(Edit(IDC_T_NAME)->selectedText(), "abcdefg");
 }
 
+// A member longer than the limit is shown whole, not cut, and refused when
+// taken back until the user shortens it.
+TEST_F(DataExchangeTest, LongerMemberIsShownWholeAndRefusedUntilShortened) {
+    m_members.strName = "12345678";
+    ASSERT_TRUE(m_dlg.UpdateData(false));
+    EXPECT_EQ(Edit(IDC_T_NAME)->text(), "12345678");
+    CTdModalScript script;
+    EXPECT_FALSE(m_dlg.UpdateData(true));
+    EXPECT_EQ(script.GetLastText(), "Please enter no more than 6 characters.");
+    Edit(IDC_T_NAME)->setFocus();
+    Edit(IDC_T_NAME)->end(false);
+    QTest::keyClick(Edit(IDC_T_NAME), Qt::Key_Backspace);
+    QTest::keyClick(Edit(IDC_T_NAME), Qt::Key_Backspace);
+    EXPECT_TRUE(m_dlg.UpdateData(true));
+    EXPECT_EQ(m_members.strName, "123456");
+    // Showing a short value again brings the limit back for typing.
+    ASSERT_TRUE(m_dlg.UpdateData(false));
+    QTest::keyClicks(Edit(IDC_T_NAME), "78");
+    EXPECT_EQ(Edit(IDC_T_NAME)->text(), "123456");
+}
+
 } // namespace

@@ -26,9 +26,13 @@ public:
     int m_nKillActive = 0;
     int m_nFinish = 0;
 
+    int m_nFocusId = 0; // control the page gives the focus to itself
+
     bool OnSetActive() override {
         GetSheet()->SetWizardButtons(m_nButtons);
         ++m_nSetActive;
+        if (m_nFocusId)
+            SetFocusTo(m_nFocusId);
         return CTdPage::OnSetActive();
     }
     bool OnKillActive() override {
@@ -127,6 +131,24 @@ TEST_F(WizardSheetTest, NavigatesByBackAndNextRunningLeaveAndEnterEveryTime) {
     // Enter in an edit presses Next.
     QTest::keyClick(Page(0).GetDlgItem(IDC_T_NAME), Qt::Key_Return);
     EXPECT_EQ(m_pSheet->GetActiveIndex(), 1);
+}
+
+// A page entered gives the focus to its first tab stop, unless it has placed
+// the focus itself.
+TEST_F(WizardSheetTest, EnteredPageHasTheFocus) {
+    Page(1).m_nFocusId = IDC_T_CHECK;
+    Click(m_pSheet->GetNextButton());
+    ProcessTdEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Page(1).GetDlgItem(IDC_T_CHECK));
+    Click(m_pSheet->GetNextButton());
+    ProcessTdEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Page(2).GetDlgItem(IDC_T_NAME));
+    Page(0).ShowDlgItem(IDC_T_NAME, false);
+    Click(m_pSheet->GetBackButton());
+    ProcessTdEvents();
+    Click(m_pSheet->GetBackButton());
+    ProcessTdEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Page(0).GetDlgItem(IDC_T_NUMBER));
 }
 
 TEST_F(WizardSheetTest, PageCanRefuseToBeLeftByBackAndByNext) {
