@@ -4,9 +4,24 @@
 
 #include <QApplication>
 
+namespace {
+
+QtMessageHandler g_pDefaultHandler = nullptr;
+
+// The offscreen platform warns about every fixed-size dialog; that says
+// nothing about our code and would bury real warnings.
+void FilterQtMessages(QtMsgType eType, const QMessageLogContext& context, const QString& strMsg) {
+    if (strMsg.contains(QLatin1String("propagateSizeHints")))
+        return;
+    g_pDefaultHandler(eType, context, strMsg);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     // Every GUI test runs without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_pDefaultHandler = qInstallMessageHandler(FilterQtMessages);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     InitTdResources();

@@ -102,6 +102,27 @@ TEST_F(Page1Test, WithFileArgumentAnUncreatablePathKeepsTheUserOnThePage) {
     EXPECT_EQ(script.GetLastText(), "Cannot create result file");
 }
 
+// The page works from the keyboard alone: the path edit has the focus when
+// the wizard opens, Tab follows the template order, Enter presses Next.
+TEST_F(Page1Test, WorksFromTheKeyboard) {
+    const std::string strPath = PathOf("keys.awl");
+    CTdModalScript script;
+    CTdCfgWizard& wizard = Start();
+    ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P1_FILENAME));
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(strPath));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Button(IDC_P1_BROWSE));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P1_DBNUMBER));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ProcessTdEvents();
+    EXPECT_EQ(wizard.GetActiveIndex(), 1);
+    EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
+    EXPECT_EQ(wizard.m_data.m_nDbNumber, 3);
+}
+
 struct SpinCase {
     const char* pszTyped;
     int nArrow; // -1 up arrow, +1 down arrow
