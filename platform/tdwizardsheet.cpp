@@ -43,8 +43,6 @@ CTdWizardSheet::CTdWizardSheet(const QString& strCaption, QWidget* pParent)
     pLayout->addLayout(pButtons);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QPushButton* pButton : {m_pBack, m_pNext, m_pFinish, m_pCancel})
-        pButton->setAutoDefault(false);
     connect(m_pBack, &QPushButton::clicked, this, &CTdWizardSheet::OnBack);
     connect(m_pNext, &QPushButton::clicked, this, &CTdWizardSheet::OnNext);
     connect(m_pFinish, &QPushButton::clicked, this, &CTdWizardSheet::OnFinish);

@@ -184,6 +184,11 @@ TEST_F(WizardSheetTest, CancelEscapeAndCloseEndWithoutFinishing) {
             QTest::keyClick(pFocus ? pFocus : &sheet, Qt::Key_Escape);
         },
         [](CTdWizardSheet& sheet) { sheet.close(); },
+        // Enter presses the button that has the focus, not Next.
+        [](CTdWizardSheet& sheet) {
+            sheet.GetCancelButton()->setFocus();
+            QTest::keyClick(sheet.GetCancelButton(), Qt::Key_Return);
+        },
     };
     for (const auto& fnEnd : aEnds) {
         m_pSheet->show();
