@@ -64,6 +64,12 @@ public:
     // On false, *pstrReason (when given) says what is wrong.
     bool IsWritable(std::string* pstrReason = nullptr) const;
 
+    // Stores bAck as the acknowledgement flag of message i (0..79) and copies
+    // it into bit 0 of every control byte of that message.
+    void SetMessageAck(int i, bool bAck);
+    // True when some embedded field of message i (0..79) has bit 0 of its control byte set.
+    bool GetMessageAck(int i) const;
+
     // Fills the record from an AWL file that WriteAwlFile wrote. False when
     // the file is not such a file: the record then holds the defaults, or is
     // unchanged when the file could not be opened.
