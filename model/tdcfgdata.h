@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CTdCfgSink;
+struct CTdCfgReadResult;
 
 // Number of message buffers in a record.
 constexpr int kMaxMessages = 80;
@@ -72,8 +74,12 @@ public:
 
     // Fills the record from an AWL file that WriteAwlFile wrote. False when
     // the file is not such a file: the record then holds the defaults, or is
-    // unchanged when the file could not be opened.
-    bool ReadAwlFile(const std::string& strPath);
+    // unchanged when the file could not be opened. pResult (when given) says
+    // what failed and on which line.
+    bool ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult = nullptr);
+
+    // The same for the text of such a file, already in memory.
+    bool ReadAwl(std::string_view strText, CTdCfgReadResult* pResult = nullptr);
 
     // Writes the whole AWL text to sink. False when the record is not
     // writable or the sink refused a write.
