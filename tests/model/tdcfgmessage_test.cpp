@@ -1,10 +1,13 @@
 #include "tdcfgmessage.h"
+#include "tdcfgsink.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -349,6 +352,50 @@ TEST(HostileMessage, EveryOperationStaysInsideTheMessage) {
             }
         }
     }
+}
+
+// The writer labels a message's bytes by the same walk: a field crossing
+// into row 2 ends with row 1, a field of an unknown format code keeps its
+// six bytes (none of them read as a control byte), and a control byte in
+// the last byte stands alone.
+TEST(HostileMessage, WriterLabelsFieldsByTheSameWalk) {
+    CTdCfgData d;
+    d.m_nMsgChars = 40;
+    Message msg = MakeMessage("", "");
+    PutField(msg, 18, {0x11, 0x21});
+    PutField(msg, 20, {0x10, 0x00});
+    PutField(msg, 30, {0x05, 0xF3, 0x01, 0x02, 0x1F, 0x00});
+    msg[39] = 0x01;
+    std::memcpy(d.m_abMsgText[0], msg.data(), kMessageBytes);
+    CTdCfgStringSink sink;
+    ASSERT_TRUE(d.WriteAwl(sink));
+    std::vector<std::string> aLines;
+    std::istringstream in(sink.m_strText);
+    for (std::string s; std::getline(in, s);)
+        aLines.push_back(s.substr(0, s.find('\r')));
+    auto Decl = [&](int a) {
+        std::string strStart = "    VB" + std::to_string(a) + " : ";
+        for (const std::string& s : aLines) {
+            if (s.rfind(strStart, 0) == 0)
+                return s.substr(strStart.size());
+        }
+        return std::string("missing");
+    };
+    EXPECT_EQ(Decl(50), "BYTE  := B#16#11;  //Edit Notification DBX50.2;Acknowledgement "
+                        "Notification DBX50.1;No Password;");
+    EXPECT_EQ(Decl(51), "BYTE  := B#16#21;  //Signed Double Word;1 Digits to the right of the "
+                        "decimal;");
+    EXPECT_EQ(Decl(52), "BYTE  := B#16#10;  //Edit Notification DBX52.2;No Acknowledgement;No "
+                        "Password;");
+    EXPECT_EQ(Decl(53), "BYTE  := B#16#00;  //No Data;0 Digits to the right of the decimal;");
+    EXPECT_EQ(Decl(63), "BYTE  := B#16#f3;  //No Data;3 Digits to the right of the decimal;");
+    EXPECT_EQ(Decl(64), "BYTE  := B#16#1;");
+    EXPECT_EQ(Decl(66), "BYTE  := B#16#1f;");
+    EXPECT_EQ(Decl(67), "BYTE  := B#16#0;");
+    EXPECT_EQ(Decl(68), "BYTE  := B#16#20;");
+    EXPECT_EQ(Decl(71), "BYTE  := B#16#01;  //No Edit;Acknowledgement Notification DBX71.1;No "
+                        "Password;");
+    EXPECT_EQ(Decl(72), "missing");
 }
 
 } // namespace
