@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CTdCfgSink;
+struct CTdCfgReadResult;
 
 // Number of message buffers in a record.
 constexpr int kMaxMessages = 80;
@@ -64,10 +66,20 @@ public:
     // On false, *pstrReason (when given) says what is wrong.
     bool IsWritable(std::string* pstrReason = nullptr) const;
 
+    // Stores bAck as the acknowledgement flag of message i (0..79) and copies
+    // it into bit 0 of every control byte of that message.
+    void SetMessageAck(int i, bool bAck);
+    // True when some embedded field of message i (0..79) has bit 0 of its control byte set.
+    bool GetMessageAck(int i) const;
+
     // Fills the record from an AWL file that WriteAwlFile wrote. False when
     // the file is not such a file: the record then holds the defaults, or is
-    // unchanged when the file could not be opened.
-    bool ReadAwlFile(const std::string& strPath);
+    // unchanged when the file could not be opened. pResult (when given) says
+    // what failed and on which line.
+    bool ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult = nullptr);
+
+    // The same for the text of such a file, already in memory.
+    bool ReadAwl(std::string_view strText, CTdCfgReadResult* pResult = nullptr);
 
     // Writes the whole AWL text to sink. False when the record is not
     // writable or the sink refused a write.

@@ -4,6 +4,7 @@
 #include "tdcfgdata.h"
 #include "tdcfgfilereplace.h"
 #include "tdcfgformat.h"
+#include "tdcfgmessage.h"
 #include "tdcfgreport.h"
 #include "tdcfgsink.h"
 #include "tdcfgstrings.h"
@@ -242,16 +243,23 @@ private:
         m_strOut += kEol;
         const uint8_t* pText = m_d.m_abMsgText[v];
         const int nChars = m_d.m_nMsgChars;
-        // A field is labelled only as far as the message goes, so that the
-        // declarations always cover exactly the message's bytes.
-        for (int k = 0; k < nChars; ++k, ++a) {
+        // Fields are walked row by row, as the editor walks them: a field ends
+        // with its row at the latest, so that the declarations cover exactly
+        // the message's bytes whatever a file brought in. The format code
+        // says which of a field's bytes carry the value.
+        for (int k = 0; k < nChars;) {
             const int c = pText[k];
             if (c >= 0x20) {
                 BeginDecl(a);
                 AppendHex(m_strOut, static_cast<unsigned>(c), false);
                 EndLine();
+                ++k;
+                ++a;
                 continue;
             }
+            const int nRowEnd = (k / kRowBytes + 1) * kRowBytes;
+            const int nEnd =
+                std::min(k + (k + 1 < nRowEnd ? FieldLength(pText[k + 1]) : 2), nRowEnd);
             BeginDecl(a);
             AppendHex(m_strOut, static_cast<unsigned>(c), false, 2);
             m_strOut += ";  //";
@@ -265,31 +273,29 @@ private:
                 m_strOut += Text(IDS_CMT_NOACK);
             m_strOut += Text((c & 0x08) ? IDS_CMT_EDITPASSWORD : IDS_CMT_NOPASSWORD);
             m_strOut += kEol;
-            if (k + 1 >= nChars)
-                break;
-            ++k;
-            ++a;
-            const int f = pText[k];
-            BeginDecl(a);
-            AppendHex(m_strOut, static_cast<unsigned>(f), false, 2);
-            m_strOut += ";  //";
-            m_strOut += Text(FormatTextId(f >> 4));
-            AppendFormat(m_strOut, Text(IDS_CMT_DIGITS), {f & 0xF});
-            m_strOut += kEol;
-            const int nData = DataBytesOf(f >> 4);
-            for (int i = 0; i < nData && k + 1 < nChars; ++i) {
-                ++k;
-                ++a;
-                BeginDecl(a);
-                AppendHex(m_strOut, pText[k], false);
-                if (i == 0) {
-                    m_strOut += ";   //";
-                    m_strOut += Text(IDS_CMT_VALUE);
-                    m_strOut += kEol;
-                } else {
-                    EndLine();
+            if (k + 1 < nEnd) {
+                const int f = pText[k + 1];
+                BeginDecl(a + 1);
+                AppendHex(m_strOut, static_cast<unsigned>(f), false, 2);
+                m_strOut += ";  //";
+                m_strOut += Text(FormatTextId(f >> 4));
+                AppendFormat(m_strOut, Text(IDS_CMT_DIGITS), {f & 0xF});
+                m_strOut += kEol;
+                const bool bValue = DataBytesOf(f >> 4) > 0;
+                for (int j = k + 2; j < nEnd; ++j) {
+                    BeginDecl(a + j - k);
+                    AppendHex(m_strOut, pText[j], false);
+                    if (j == k + 2 && bValue) {
+                        m_strOut += ";   //";
+                        m_strOut += Text(IDS_CMT_VALUE);
+                        m_strOut += kEol;
+                    } else {
+                        EndLine();
+                    }
                 }
             }
+            a += nEnd - k;
+            k = nEnd;
         }
     }
 

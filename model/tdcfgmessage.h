@@ -1,0 +1,77 @@
+#pragma once
+
+#include "tdcfgdata.h"
+
+#include <cstdint>
+#include <span>
+
+// The byte rules of one message: a byte from 0x20 up is a character, a byte
+// below 0x20 opens an embedded data field (control byte, format byte, 0, 2 or
+// 4 data bytes) that lies inside one row.
+//
+// Every operation walks a message row by row, and a field never reaches past
+// the end of its row: a field that a file brings in crossing from row 1 into
+// row 2, or past the last byte, ends with its row, and a control byte in the
+// last byte of a row is a field of that one byte (its missing format byte
+// counts as 0). Such a field is shown, located, replaced and removed like any
+// other, so a damaged message can be repaired in the editor; no operation
+// reads or writes outside the message.
+
+using TdMessage = std::span<uint8_t, kMessageBytes>;
+using TdConstMessage = std::span<const uint8_t, kMessageBytes>;
+using TdRow = std::span<uint8_t, kRowBytes>;
+using TdConstRow = std::span<const uint8_t, kRowBytes>;
+
+// First control byte value that is a character instead.
+constexpr uint8_t kFirstChar = 0x20;
+// Bit 0 of a control byte: the user must acknowledge the message.
+constexpr uint8_t kCtrlAck = 0x01;
+
+// Row r (0 or 1) of a message: bytes 20 * r to 20 * r + 19.
+TdRow GetMessageRow(TdMessage msg, int r);
+TdConstRow GetConstMessageRow(TdConstMessage msg, int r);
+
+// Length in bytes (2, 4 or 6) of a field with format byte nFormat: code 0
+// gives 2, codes 1 and 3 give 4, every other code (2, 4, 5 and 6..15) gives 6.
+int FieldLength(uint8_t nFormat);
+
+// True when column c (0..19) of the row lies inside a field.
+bool IsInField(TdConstRow row, int c);
+
+// What LocateField finds at a position of a message.
+struct CTdCfgFieldLocation {
+    bool m_bFound = false; // a field covers the position
+    int m_nStart = 0;      // first byte of the field, or the position itself (0..39)
+    int m_nLength = 0;     // bytes of the field inside its row, 0 when not found
+    uint16_t m_wHead = 0;  // control byte * 256 + format byte, 0 when not found
+    int m_nRoom = 0; // bytes a field placed at m_nStart may take, up to the next field or row end
+};
+
+// The field at position p (0..39) of a message, or the room for one there.
+CTdCfgFieldLocation LocateField(TdConstMessage msg, int p);
+
+// Blanks nOldLength bytes from nStart (0..39), then writes the field wHead
+// (control byte * 256 + format byte) there, followed by zero data bytes, and
+// gives every field of the message bit 0 of the new control byte. The caller
+// checks the room first; nothing is written past the row of nStart. Returns
+// the message's acknowledgement flag, 0 or 1.
+int PlaceField(TdMessage msg, int nStart, int nOldLength, uint16_t wHead);
+
+// Blanks nLength bytes of a field from nStart (0..39), within its row.
+void RemoveField(TdMessage msg, int nStart, int nLength);
+
+// True when some field among the first nBytes (0..40) bytes of the message has bit 0 set.
+bool HasMessageAck(TdConstMessage msg, int nBytes = kMessageBytes);
+
+// Sets (bAck) or clears bit 0 of every control byte of the message.
+void SetMessageAckBits(TdMessage msg, bool bAck);
+
+// Puts character ch (0x20..0xFF) at column c (0..19): overwriting, or
+// inserting and moving the rest of the row right. False when refused.
+bool TypeChar(TdRow row, int c, uint8_t ch, bool bInsert);
+
+// Removes the byte left of column c (1..19) and closes the gap. False when refused.
+bool BackspaceChar(TdRow row, int c);
+
+// Removes the byte at column c (0..19) and closes the gap. False when refused.
+bool DeleteChar(TdRow row, int c);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// Why a read of an AWL file failed.
+enum class ETdCfgReadStatus {
+    Ok,
+    CannotOpen,     // the file could not be opened; the record is unchanged
+    ReadError,      // opened, but reading it failed
+    TooLarge,       // larger than any file the writer produces
+    NotText,        // a NUL byte or another control character that text never holds
+    NoHeader,       // no line with "DATA_BLOCK DB"
+    NoDbNumber,     // no decimal number after "DB" in the header line
+    NoBegin,        // no "BEGIN" line
+    MissingByte,    // the file ends before the line of a byte that is searched for
+    NoValue,        // a byte's line has no "#" followed by a hexadecimal number
+    BadLanguage,    // the language nibble gives no index 0..5
+    BadMsgCount,    // the message count is not 1..80
+    BadCharSet,     // the character-set word holds an unknown code
+    MessageTooShort // the file ends inside a message or right after its last byte
+};
+
+// What a read of an AWL file found: the status and, on failure, the line
+// (counted from 1) where reading stopped and what was expected there.
+struct CTdCfgReadResult {
+    ETdCfgReadStatus m_eStatus = ETdCfgReadStatus::Ok;
+    int m_nLine = 0;       // 1-based line number, 0 when the failure belongs to no line
+    std::string m_strWhat; // what was searched for or found wrong, such as "VB4"
+
+    bool IsOk() const { return m_eStatus == ETdCfgReadStatus::Ok; }
+    // A short English description of the status.
+    const char* Describe() const;
+};
