@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 
 namespace {
 
@@ -86,6 +87,13 @@ void CTdCfgPage1::OnBrowse() {
     // case-sensitive file systems.
     dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
     dlg.setNameFilters({QStringLiteral("AWL files (*.AWL) "), QStringLiteral("All files (*.*) ")});
+    // "*.*" stands for every file, but Qt reads it literally and would hide
+    // files without an extension; "All files" lists them all.
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& strFilter) {
+        auto* pModel = dlg.findChild<QFileSystemModel*>();
+        if (pModel && dlg.nameFilters().indexOf(strFilter) == 1)
+            pModel->setNameFilters({QStringLiteral("*")});
+    });
     if (TdRunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
     m_strFileName = QDir::toNativeSeparators(dlg.selectedFiles().constFirst()).toStdString();

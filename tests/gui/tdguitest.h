@@ -5,6 +5,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <ostream>
+
+// Lets test failures show texts as text.
+inline void PrintTo(const QString& str, std::ostream* pOut) {
+    *pOut << '"' << str.toStdString() << '"';
+}
+
 // Fixture of every GUI test: after the test, once the fixture's own members
 // are gone, no top-level window may be left.
 class CTdGuiTest : public ::testing::Test {

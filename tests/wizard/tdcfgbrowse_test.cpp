@@ -4,6 +4,7 @@
 #include "wizardfixture.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,14 +114,17 @@ TEST_F(BrowseTest, NewNameShowsWithoutReadingAndCancelChangesNothing) {
 }
 
 // The dialog itself, driven as the user would: the AWL entry lists .awl
-// files of either case, and a typed name is taken.
+// files of either case, "All files" lists every file, and a typed name is
+// taken.
 TEST_F(BrowseTest, RealFileDialogListsAwlFilesOfEitherCase) {
     WriteText(PathOf("lower.awl"), "x");
     WriteText(PathOf("UPPER.AWL"), "x");
     WriteText(PathOf("other.txt"), "x");
+    WriteText(PathOf("README"), "x");
     CTdModalScript script;
     Start();
     QStringList aListed;
+    QStringList aListedAll;
     script.OnDialog([&](QDialog& dlg) {
         auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
         if (!pFileDlg)
@@ -138,16 +142,32 @@ TEST_F(BrowseTest, RealFileDialogListsAwlFilesOfEitherCase) {
                 [&] { return pView->model()->rowCount(pView->rootIndex()) >= 2; }, 3000);
             EXPECT_TRUE(bListed);
             QTest::qWait(100);
-            for (int i = 0; i < pView->model()->rowCount(pView->rootIndex()); ++i)
-                aListed << pView->model()->index(i, 0, pView->rootIndex()).data().toString();
+            const auto fnListed = [pView] {
+                QStringList aNames;
+                for (int i = 0; i < pView->model()->rowCount(pView->rootIndex()); ++i)
+                    aNames << pView->model()->index(i, 0, pView->rootIndex()).data().toString();
+                aNames.sort();
+                return aNames;
+            };
+            aListed = fnListed();
+            // "All files" lists every file, with an extension or without.
+            auto* pTypes = pFileDlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (pTypes) {
+                pTypes->setFocus();
+                QTest::keyClick(pTypes, Qt::Key_Down);
+                const bool bAll = QTest::qWaitFor([&] { return fnListed().size() == 4; }, 3000);
+                EXPECT_TRUE(bAll);
+                aListedAll = fnListed();
+            }
+            pName->setFocus();
             QTest::keyClicks(pName, QStringLiteral("chosen.awl"));
             QTest::keyClick(pName, Qt::Key_Return);
         });
         return pFileDlg->exec();
     });
     Browse();
-    aListed.sort();
     EXPECT_EQ(aListed, QStringList({"UPPER.AWL", "lower.awl"}));
+    EXPECT_EQ(aListedAll, QStringList({"README", "UPPER.AWL", "lower.awl", "other.txt"}));
     EXPECT_EQ(Edit(IDC_P1_FILENAME)->text().toStdString(), PathOf("chosen.awl"));
 }
 
