@@ -97,8 +97,8 @@ size_t FindText(std::string_view t, std::string_view s, size_t nFrom) {
 
 // Offset of the first line feed among the n bytes at p, or n; *pnHash gets
 // the offset of the last "#" in front of it (npos when there is none).
-// Lines are short, so 16 (or eight) bytes are tested at a time rather than
-// calling memchr and then searching back for the "#".
+// Lines are short, so where the processor allows, 16 bytes are tested at a
+// time rather than calling memchr and then searching back for the "#".
 size_t ScanLine(const char* p, size_t n, size_t* pnHash) {
     size_t k = 0;
     *pnHash = std::string_view::npos;
@@ -115,25 +115,6 @@ size_t ScanLine(const char* p, size_t n, size_t* pnHash) {
             *pnHash = k + static_cast<size_t>(31 - std::countl_zero(nHash));
         if (nEol)
             return k + static_cast<size_t>(std::countr_zero(nEol));
-    }
-#else
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t kOnes = 0x0101010101010101u;
-        constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fu;
-        // 0x80 in every byte of x that is zero, and nowhere else.
-        auto ZeroBytes = [](uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
-        for (; k + 8 <= n; k += 8) {
-            uint64_t x;
-            std::memcpy(&x, p + k, 8);
-            const uint64_t nEol = ZeroBytes(x ^ (kOnes * '\n'));
-            uint64_t nHash = ZeroBytes(x ^ (kOnes * '#'));
-            if (nEol)
-                nHash &= (nEol & (~nEol + 1)) - 1; // only in front of the line feed
-            if (nHash)
-                *pnHash = k + static_cast<size_t>(63 - std::countl_zero(nHash)) / 8;
-            if (nEol)
-                return k + static_cast<size_t>(std::countr_zero(nEol)) / 8;
-        }
     }
 #endif
     for (; k < n; ++k) {
@@ -392,7 +373,7 @@ public:
         bool bPointer = false;
         CPieceCursor first = begin;
         if (first.Next() && first.Get().find("VW0") != std::string_view::npos) {
-            if (!first.TakeValue(&nBlockStart)) {
+            if (!first.TakeValue(&nBlockStart) || nBlockStart > 0xFFFF) {
                 m_cur = first;
                 return Fail(ETdCfgReadStatus::NoValue, "VW0");
             }
