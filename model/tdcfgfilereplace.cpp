@@ -87,6 +87,10 @@ bool CTdCfgFileReplace::Open() {
     bool bExists = stat(m_strTarget.c_str(), &stOld) == 0;
     if (bExists && S_ISDIR(stOld.st_mode))
         return Fail("cannot replace a directory", EISDIR);
+    // Renaming would get round a write-protected file; refuse it as opening
+    // it for writing would.
+    if (bExists && access(m_strTarget.c_str(), W_OK) != 0)
+        return Fail("cannot write to", errno);
 
     std::string strTemplate = DirectoryOf(m_strTarget) + "/." + BaseNameOf(m_strTarget) + ".XXXXXX";
     std::vector<char> aName(strTemplate.begin(), strTemplate.end());
