@@ -9,12 +9,18 @@
 #include "tdcfgtables.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -25,14 +31,20 @@ constexpr size_t kMaxAwlBytes = 16u << 20;
 constexpr size_t kPieceChars = 254;
 constexpr int kMaxValue = INT_MAX;
 
-bool IsHexDigit(char ch) {
-    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
-}
+// Value of each character as a hexadecimal digit, -1 for any other.
+constexpr std::array<int8_t, 256> kHexDigit = [] {
+    std::array<int8_t, 256> an{};
+    for (int c = 0; c < 256; ++c) {
+        an[static_cast<size_t>(c)] = static_cast<int8_t>(c >= '0' && c <= '9'   ? c - '0'
+                                                         : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                         : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                                                : -1);
+    }
+    return an;
+}();
 
 int HexDigitValue(char ch) {
-    if (ch <= '9')
-        return ch - '0';
-    return (ch | 0x20) - 'a' + 10;
+    return kHexDigit[static_cast<unsigned char>(ch)];
 }
 
 bool IsBlank(char ch) {
@@ -41,14 +53,14 @@ bool IsBlank(char ch) {
 
 // The hexadecimal number after position nPos of s (blanks skipped); false
 // when no digit follows or the number does not fit an int.
-bool ParseHex(std::string_view s, size_t nPos, int* pnValue, size_t* pnEnd = nullptr) {
+inline bool ParseHex(std::string_view s, size_t nPos, int* pnValue, size_t* pnEnd = nullptr) {
     while (nPos < s.size() && IsBlank(s[nPos]))
         ++nPos;
-    if (nPos >= s.size() || !IsHexDigit(s[nPos]))
+    if (nPos >= s.size() || HexDigitValue(s[nPos]) < 0)
         return false;
     long long nValue = 0;
-    for (; nPos < s.size() && IsHexDigit(s[nPos]); ++nPos) {
-        nValue = nValue * 16 + HexDigitValue(s[nPos]);
+    for (int nDigit; nPos < s.size() && (nDigit = HexDigitValue(s[nPos])) >= 0; ++nPos) {
+        nValue = nValue * 16 + nDigit;
         if (nValue > kMaxValue)
             return false;
     }
@@ -58,41 +70,98 @@ bool ParseHex(std::string_view s, size_t nPos, int* pnValue, size_t* pnEnd = nul
     return true;
 }
 
-// The value of a byte's line: the hexadecimal number after its last "#".
-bool TakeValue(std::string_view strLine, int* pnValue) {
-    size_t nHash = strLine.rfind('#');
-    return nHash != std::string_view::npos && ParseHex(strLine, nHash + 1, pnValue);
+// Where the needle s occurs in t at or after nFrom, or npos. The scan is
+// anchored on a character of s that the writer's declaration lines rarely
+// hold, so that skipping them touches little more than memchr does.
+size_t FindText(std::string_view t, std::string_view s, size_t nFrom) {
+    if (s.empty() || nFrom > t.size() || t.size() - nFrom < s.size())
+        return std::string_view::npos;
+    constexpr std::string_view kCommon = " \t0123456789abcdefghijklmnopqrstuvwxyzVBYTE:=#;/.\r\n";
+    size_t k = 0;
+    while (k < s.size() && kCommon.find(s[k]) != std::string_view::npos)
+        ++k;
+    if (k == s.size())
+        k = 0;
+    const char* p = t.data() + nFrom + k;
+    const char* pEnd = t.data() + t.size() - (s.size() - 1 - k);
+    while (p < pEnd) {
+        p = static_cast<const char*>(std::memchr(p, s[k], static_cast<size_t>(pEnd - p)));
+        if (!p)
+            break;
+        if (std::memcmp(p - k, s.data(), s.size()) == 0)
+            return static_cast<size_t>(p - k - t.data());
+        ++p;
+    }
+    return std::string_view::npos;
 }
 
-// True when the text holds a byte that no text file holds: NUL, or a
-// control character other than tab, line feed, vertical tab, form feed and
-// carriage return.
-bool HasBinaryByte(std::string_view s) {
-    return std::any_of(s.begin(), s.end(), [](char ch) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        return c < 0x20 && !(c >= '\t' && c <= '\r');
-    });
+// Offset of the first line feed among the n bytes at p, or n; *pnHash gets
+// the offset of the last "#" in front of it (npos when there is none).
+// Lines are short, so where the processor allows, 16 bytes are tested at a
+// time rather than calling memchr and then searching back for the "#".
+size_t ScanLine(const char* p, size_t n, size_t* pnHash) {
+    size_t k = 0;
+    *pnHash = std::string_view::npos;
+#if defined(__SSE2__)
+    const __m128i vEol = _mm_set1_epi8('\n');
+    const __m128i vHash = _mm_set1_epi8('#');
+    for (; k + 16 <= n; k += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const unsigned nEol = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vEol)));
+        unsigned nHash = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vHash)));
+        if (nEol)
+            nHash &= (nEol & (~nEol + 1)) - 1; // only in front of the line feed
+        if (nHash)
+            *pnHash = k + static_cast<size_t>(31 - std::countl_zero(nHash));
+        if (nEol)
+            return k + static_cast<size_t>(std::countr_zero(nEol));
+    }
+#endif
+    for (; k < n; ++k) {
+        if (p[k] == '\n')
+            return k;
+        if (p[k] == '#')
+            *pnHash = k;
+    }
+    return n;
 }
 
-// Walks the text piece by piece, the way a line reader with a fixed buffer sees it.
+// Walks the text piece by piece, the way a line reader with a fixed buffer
+// sees it: every line end ends a piece, and so does every 254th character
+// of a longer line.
 class CPieceCursor {
 public:
     explicit CPieceCursor(std::string_view strText) : m_strText(strText) { Cut(); }
 
     bool AtEnd() const { return m_nPos >= m_strText.size(); }
     std::string_view Get() const { return m_strText.substr(m_nPos, m_nLength); }
-    // Line (from 1) that the piece in hand belongs to.
-    int GetLine() const { return m_nLine; }
+    size_t GetPos() const { return m_nPos; }
+    // One past the last byte of the piece in hand.
+    size_t GetEnd() const { return m_nPos + m_nLength; }
+    // Line (from 1) that the piece in hand belongs to; counted only when asked.
+    int GetLine() const {
+        return 1 + static_cast<int>(std::count(
+                       m_strText.begin(), m_strText.begin() + static_cast<long>(m_nPos), '\n'));
+    }
+
+    // The value of the piece: the hexadecimal number after its last "#".
+    bool TakeValue(int* pnValue) const {
+        return m_nHash != std::string_view::npos && ParseHex(Get(), m_nHash + 1, pnValue);
+    }
 
     // Moves to the next piece; false at the end of the text.
     bool Next() {
         if (AtEnd())
             return false;
-        if (m_strText[m_nPos + m_nLength - 1] == '\n')
-            ++m_nLine;
-        m_nPos += m_nLength;
-        Cut();
+        JumpTo(GetEnd());
         return !AtEnd();
+    }
+
+    // Moves to the piece that starts at nPos, which must be a line start or
+    // the end of the piece in hand.
+    void JumpTo(size_t nPos) {
+        m_nPos = std::min(nPos, m_strText.size());
+        Cut();
     }
 
 private:
@@ -100,9 +169,8 @@ private:
         const size_t nLeft = m_strText.size() - m_nPos;
         const size_t nLook = std::min(nLeft, kPieceChars + 2);
         const char* p = m_strText.data() + m_nPos;
-        const void* pEol = std::memchr(p, '\n', nLook);
-        if (pEol) {
-            const size_t nEol = static_cast<size_t>(static_cast<const char*>(pEol) - p);
+        const size_t nEol = ScanLine(p, nLook, &m_nHash);
+        if (nEol < nLook) {
             const size_t nChars = nEol + 1 - (nEol > 0 && p[nEol - 1] == '\r' ? 1 : 0);
             if (nChars <= kPieceChars) {
                 m_nLength = nEol + 1;
@@ -110,12 +178,13 @@ private:
             }
         }
         m_nLength = std::min(nLeft, kPieceChars);
+        m_nHash = Get().rfind('#');
     }
 
     std::string_view m_strText;
     size_t m_nPos = 0;
     size_t m_nLength = 0;
-    int m_nLine = 1;
+    size_t m_nHash = std::string_view::npos; // offset of the piece's last "#"
 };
 
 // Expects the literal s at position *pnPos of the line and moves past it.
@@ -165,14 +234,43 @@ bool ParseAssignment(std::string_view strLine, int* pnAddress, int* pnValue) {
     return true;
 }
 
+// The regions that parameter bytes 0..9 at address nBlock describe.
+struct CLayout {
+    long long nBlock, nBlockEnd, nMsg, nMsgEnd, nFlags, nFlagsEnd;
+    // One past the last byte the writer declares for this layout.
+    long long GetEnd() const { return std::max({nBlockEnd, nMsgEnd, nFlagsEnd}); }
+};
+
+// False unless pb holds "T", "D" and parameter bytes whose three regions
+// the writer can lay out: 1..80 messages, no two regions overlapping.
+bool DecodeLayout(const uint8_t* pb, long long nBlock, CLayout* pLayout) {
+    if (pb[0] != 0x54 || pb[1] != 0x44 || pb[4] < 1 || pb[4] > kMaxMessages)
+        return false;
+    const bool bCharSetWord = pb[3] & 0x80;
+    const bool bPasswordWord = bCharSetWord || (pb[3] & 0x40);
+    CLayout& l = *pLayout;
+    l.nBlock = nBlock;
+    l.nBlockEnd = nBlock + 10 + (bPasswordWord ? 2 : 0) + (bCharSetWord ? 2 : 0);
+    l.nMsg = pb[6] << 8 | pb[7];
+    l.nMsgEnd = l.nMsg + pb[4] * ((pb[3] & 0x0F) ? 40 : 20);
+    l.nFlags = pb[8] << 8 | pb[9];
+    l.nFlagsEnd = l.nFlags + (pb[4] + 7) / 8;
+    auto Overlap = [](long long a0, long long a1, long long b0, long long b1) {
+        return a0 < b1 && b0 < a1;
+    };
+    return !Overlap(l.nBlock, l.nBlockEnd, l.nMsg, l.nMsgEnd) &&
+           !Overlap(l.nBlock, l.nBlockEnd, l.nFlags, l.nFlagsEnd) &&
+           !Overlap(l.nMsg, l.nMsgEnd, l.nFlags, l.nFlagsEnd);
+}
+
 // Finds where the parameter block lies in a file without a pointer word.
 // The assignment section must be the writer's exactly: one byte per line
 // from VB0 up, then END_DATA_BLOCK. The block is the lowest address holding
-// "T", "D" whose parameter bytes describe this very data block: messages
-// and enable flags that overlap neither the block nor each other, zero in
-// every byte outside the block and the messages, and the block's end where
-// the writer would end it. Anything else (a hand-made file, say) gives 0,
-// the address such files have always been read with.
+// "T", "D" whose parameter bytes describe this very data block: regions
+// that do not overlap, zero in every byte outside the block and the
+// messages, and the data block's end where the writer would end it.
+// Anything else (a hand-made file, say) gives 0, the address such files
+// have always been read with.
 int FindBlockAddress(CPieceCursor cur) {
     std::vector<uint8_t> abImage;
     bool bEnded = false;
@@ -199,40 +297,66 @@ int FindBlockAddress(CPieceCursor cur) {
     auto NonZeroIn = [&](long long nFrom, long long nTo) {
         return anNonZero[static_cast<size_t>(nTo)] - anNonZero[static_cast<size_t>(nFrom)];
     };
-    auto Overlap = [](long long a0, long long a1, long long b0, long long b1) {
-        return a0 < b1 && b0 < a1;
-    };
-
     for (long long b = 0; b + 10 <= n; ++b) {
-        const uint8_t* p = abImage.data() + b;
-        if (p[0] != 0x54 || p[1] != 0x44)
+        CLayout l;
+        if (!DecodeLayout(abImage.data() + b, b, &l) || l.GetEnd() != n)
             continue;
-        const bool bCharSetWord = p[3] & 0x80;
-        const bool bPasswordWord = bCharSetWord || (p[3] & 0x40);
-        const long long nBlockEnd = b + 10 + (bPasswordWord ? 2 : 0) + (bCharSetWord ? 2 : 0);
-        const int nCount = p[4];
-        if (nBlockEnd > n || nCount < 1 || nCount > kMaxMessages)
-            continue;
-        const long long nMsg = p[6] << 8 | p[7];
-        const long long nMsgEnd = nMsg + nCount * ((p[3] & 0x0F) ? 40 : 20);
-        const long long nFlags = p[8] << 8 | p[9];
-        const long long nFlagsEnd = nFlags + (nCount + 7) / 8;
-        if (Overlap(b, nBlockEnd, nMsg, nMsgEnd) || Overlap(b, nBlockEnd, nFlags, nFlagsEnd) ||
-            Overlap(nMsg, nMsgEnd, nFlags, nFlagsEnd))
-            continue;
-        if (std::max({nBlockEnd, nMsgEnd, nFlagsEnd}) != n)
-            continue;
-        const int nOutside = NonZeroIn(0, n) - NonZeroIn(b, nBlockEnd) - NonZeroIn(nMsg, nMsgEnd);
-        if (nOutside == 0)
+        if (NonZeroIn(0, n) == NonZeroIn(l.nBlock, l.nBlockEnd) + NonZeroIn(l.nMsg, l.nMsgEnd))
             return static_cast<int>(b);
     }
     return 0;
 }
 
+// The same answer as FindBlockAddress when that would be 0 because a block
+// at byte 0 fits, found without walking the messages' lines: true when the
+// section (cur at its BEGIN line) starts with a block at byte 0, the bytes
+// in front of the messages and behind them are the writer's zero lines,
+// and the last of them is the data block's last byte.
+bool IsBlockAt0(std::string_view strText, CPieceCursor cur) {
+    uint8_t abBlock[14];
+    int nAddress, nValue;
+    auto NextZero = [&](long long a) {
+        return cur.Next() && ParseAssignment(cur.Get(), &nAddress, &nValue) && nAddress == a &&
+               nValue == 0;
+    };
+    CLayout l;
+    for (int a = 0; a < 14; ++a) {
+        if (!cur.Next() || !ParseAssignment(cur.Get(), &nAddress, &nValue) || nAddress != a)
+            return false;
+        abBlock[a] = static_cast<uint8_t>(nValue);
+        if (a == 9 && !DecodeLayout(abBlock, 0, &l))
+            return false;
+        if (a + 1 >= 10 && a + 1 == l.nBlockEnd)
+            break;
+    }
+    for (long long a = l.nBlockEnd; a < l.nMsg; ++a) {
+        if (!NextZero(a))
+            return false;
+    }
+    // From the end backwards: END_DATA_BLOCK on a line of its own, and in
+    // front of it the zero bytes behind the messages down to their end.
+    size_t nLineEnd = strText.rfind("END_DATA_BLOCK");
+    if (nLineEnd == std::string_view::npos || nLineEnd < cur.GetEnd() ||
+        (nLineEnd > 0 && strText[nLineEnd - 1] != '\n'))
+        return false;
+    for (long long a = l.GetEnd() - 1; a >= l.nMsgEnd - 1; --a) {
+        size_t nLineStart = nLineEnd - 1;
+        while (nLineStart > cur.GetEnd() && strText[nLineStart - 1] != '\n')
+            --nLineStart;
+        if (nLineEnd - nLineStart > kPieceChars ||
+            !ParseAssignment(strText.substr(nLineStart, nLineEnd - nLineStart), &nAddress,
+                             &nValue) ||
+            nAddress != a || (a >= l.nMsgEnd && nValue != 0))
+            return false;
+        nLineEnd = nLineStart;
+    }
+    return true;
+}
+
 class CAwlReader {
 public:
     CAwlReader(CTdCfgData& d, std::string_view strText, CTdCfgReadResult& result)
-        : m_d(d), m_cur(strText), m_result(result) {}
+        : m_d(d), m_strText(strText), m_cur(strText), m_result(result) {}
 
     bool Read() {
         if (m_cur.AtEnd())
@@ -249,13 +373,13 @@ public:
         bool bPointer = false;
         CPieceCursor first = begin;
         if (first.Next() && first.Get().find("VW0") != std::string_view::npos) {
-            if (!TakeValue(first.Get(), &nBlockStart)) {
+            if (!first.TakeValue(&nBlockStart) || nBlockStart > 0xFFFF) {
                 m_cur = first;
                 return Fail(ETdCfgReadStatus::NoValue, "VW0");
             }
             bPointer = true;
         } else {
-            nBlockStart = FindBlockAddress(begin);
+            nBlockStart = IsBlockAt0(m_strText, begin) ? 0 : FindBlockAddress(begin);
         }
         const int nBlock = bPointer && nBlockStart < 2 ? 2 : nBlockStart;
 
@@ -306,7 +430,7 @@ public:
             if (!SearchByte(m_d.GetMsgAddress(v)))
                 return false;
             for (int i = 0; i < m_d.m_nMsgChars; ++i) {
-                if (!TakeValue(m_cur.Get(), &nValue))
+                if (!m_cur.TakeValue(&nValue))
                     return Fail(ETdCfgReadStatus::NoValue, "byte " + std::to_string(i) +
                                                                " of message " +
                                                                std::to_string(v + 1));
@@ -335,26 +459,53 @@ private:
         return false;
     }
 
-    // Tests the piece in hand and reads on until one contains s.
+    // Tests the piece in hand and reads on until one contains s. The text
+    // is searched as a whole; a hit counts only when it lies inside one
+    // piece, which matters for lines longer than a piece alone.
     bool Search(std::string_view s, ETdCfgReadStatus eMissing) {
-        while (m_cur.Get().find(s) == std::string_view::npos) {
-            if (!m_cur.Next())
+        CPieceCursor cur = m_cur;
+        for (size_t nFrom = cur.GetPos();;) {
+            const size_t nHit = FindText(m_strText, s, nFrom);
+            if (nHit == std::string_view::npos) {
+                m_cur.JumpTo(m_strText.size());
                 return Fail(eMissing, std::string(s));
+            }
+            if (nHit >= cur.GetEnd()) {
+                // A new piece begins at every line start.
+                size_t nLineStart = nHit;
+                while (nLineStart > cur.GetEnd() && m_strText[nLineStart - 1] != '\n')
+                    --nLineStart;
+                cur.JumpTo(nLineStart);
+                while (cur.GetEnd() <= nHit)
+                    cur.Next();
+            }
+            if (nHit + s.size() <= cur.GetEnd()) {
+                m_cur = cur;
+                return true;
+            }
+            nFrom = nHit + 1;
         }
-        return true;
     }
 
     bool SearchByte(int a) {
+        // "VB" and a in decimal (a is never negative here).
         char szLabel[16];
-        int n = std::snprintf(szLabel, sizeof szLabel, "VB%d", a);
-        return Search(std::string_view(szLabel, static_cast<size_t>(n)),
+        char* p = szLabel + sizeof szLabel;
+        unsigned n = static_cast<unsigned>(a);
+        do {
+            *--p = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n);
+        *--p = 'B';
+        *--p = 'V';
+        return Search(std::string_view(p, static_cast<size_t>(szLabel + sizeof szLabel - p)),
                       ETdCfgReadStatus::MissingByte);
     }
 
     bool ReadByte(int a, int* pnValue) {
         if (!SearchByte(a))
             return false;
-        if (!TakeValue(m_cur.Get(), pnValue))
+        if (!m_cur.TakeValue(pnValue))
             return Fail(ETdCfgReadStatus::NoValue, "VB" + std::to_string(a));
         return true;
     }
@@ -390,6 +541,7 @@ private:
     }
 
     CTdCfgData& m_d;
+    std::string_view m_strText;
     CPieceCursor m_cur;
     CTdCfgReadResult& m_result;
 };
@@ -440,7 +592,7 @@ bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
     if (strText.size() > kMaxAwlBytes) {
         result.m_eStatus = ETdCfgReadStatus::TooLarge;
         bOk = false;
-    } else if (HasBinaryByte(strText)) {
+    } else if (!strText.empty() && std::memchr(strText.data(), 0, strText.size())) {
         result.m_eStatus = ETdCfgReadStatus::NotText;
         bOk = false;
     } else {
@@ -470,16 +622,23 @@ bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResu
             nHint = std::max(nHint, static_cast<size_t>(nSize) + 1);
         std::rewind(file.get());
     }
-    std::string strText;
+    // Filled by fread alone, without clearing it first.
+    size_t nCap = std::min(nHint, kMaxAwlBytes + 1);
+    std::unique_ptr<char[]> pText(new char[nCap]);
+    size_t nText = 0;
     for (;;) {
-        const size_t nOld = strText.size();
-        const size_t nWant = std::min(nHint, kMaxAwlBytes + 1 - nOld);
-        if (nWant == 0)
-            break;
-        strText.resize(nOld + nWant);
-        const size_t nGot = std::fread(strText.data() + nOld, 1, nWant, file.get());
-        strText.resize(nOld + nGot);
-        if (nGot < nWant)
+        if (nText == nCap) {
+            if (nCap > kMaxAwlBytes)
+                break;
+            const size_t nNewCap = std::min(2 * nCap, kMaxAwlBytes + 1);
+            std::unique_ptr<char[]> pNew(new char[nNewCap]);
+            std::memcpy(pNew.get(), pText.get(), nText);
+            pText = std::move(pNew);
+            nCap = nNewCap;
+        }
+        const size_t nGot = std::fread(pText.get() + nText, 1, nCap - nText, file.get());
+        nText += nGot;
+        if (nGot == 0 || std::feof(file.get()))
             break;
     }
     if (std::ferror(file.get())) {
@@ -489,5 +648,5 @@ bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResu
             *pResult = std::move(result);
         return false;
     }
-    return ReadAwl(strText, pResult);
+    return ReadAwl(std::string_view(pText.get(), nText), pResult);
 }

@@ -8,7 +8,7 @@ enum class ETdCfgReadStatus {
     CannotOpen,     // the file could not be opened; the record is unchanged
     ReadError,      // opened, but reading it failed
     TooLarge,       // larger than any file the writer produces
-    NotText,        // a NUL byte or another control character that text never holds
+    NotText,        // a NUL byte, which no text holds
     NoHeader,       // no line with "DATA_BLOCK DB"
     NoDbNumber,     // no decimal number after "DB" in the header line
     NoBegin,        // no "BEGIN" line

@@ -257,6 +257,13 @@ const BadCase kBadCases[] = {
      104},
     {"ValueBeyondAnInt", [] { return WithAssignment(5, "FFFFFFFFF"); }, ETdCfgReadStatus::NoValue,
      0},
+    {"PointerWordBeyondAWord",
+     [] {
+         CTdCfgData w;
+         w.m_bBlockPointer = true, w.m_nBlockStart = 20, w.m_nMsgStart = 40;
+         return Replace(WriteToString(w), "VW0 := W#16#14;", "VW0 := W#16#7FFFFFFF;");
+     },
+     ETdCfgReadStatus::NoValue, 0},
     {"NoMessages", [] { return WithAssignment(4, "0"); }, ETdCfgReadStatus::BadMsgCount, 68},
     {"81Messages", [] { return WithAssignment(4, "51"); }, ETdCfgReadStatus::BadMsgCount, 0},
     {"LanguageNibble0", [] { return WithAssignment(2, "00"); }, ETdCfgReadStatus::BadLanguage, 66},
