@@ -104,17 +104,15 @@ bool CTdCfgData::IsWritable(std::string* pstrReason) const {
         {m_nMsgStart, "message start", true},
         {m_nEnableStart, "enable-flag start", true},
         {m_nPassword, "password", HasPasswordWord()},
-        {m_nBlockStart, "parameter block start", m_bBlockPointer},
+        // Also without a pointer word: the block must lie where the display can
+        // address it, and within what the reader accepts.
+        {m_nBlockStart, "parameter block start", true},
     };
     for (const Word& w : aWords) {
         if (w.bWritten && (w.nValue < 0 || w.nValue > 0xFFFF))
             return Fail(pstrReason, std::string(w.pszName) + " " + std::to_string(w.nValue) +
                                         " does not fit a word");
     }
-    if (m_nBlockStart < 0)
-        return Fail(pstrReason,
-                    "parameter block start " + std::to_string(m_nBlockStart) + " is negative");
-
     const Range aRanges[] = {
         {m_nBlockStart, static_cast<long long>(m_nBlockStart) + GetBlockLength(),
          "parameter block"},
