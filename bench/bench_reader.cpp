@@ -4,47 +4,18 @@
 // where the reader also checks the whole assignment section for the block's
 // place, and with the pointer word, which names it.
 
-#include "tdcfgdata.h"
+#include "largestconfig.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-CTdCfgData LargestConfiguration(bool bPointer) {
-    CTdCfgData data;
-    data.m_nCharSet = 0;
-    data.m_bPassword = true;
-    data.m_nMsgChars = 40;
-    data.m_nMsgCount = kMaxMessages;
-    data.m_bBlockPointer = bPointer;
-    data.m_nBlockStart = bPointer ? 2 : 0;
-    data.m_nEnableStart = 16;
-    data.m_nMsgStart = 32;
-    for (int v = 0; v < kMaxMessages; ++v) {
-        uint8_t* p = data.m_abMsgText[v];
-        for (int k = 0; k < kMessageBytes; ++k)
-            p[k] = static_cast<uint8_t>(0x41 + (v + k) % 26);
-        // A real, a word and a no-data field in each row.
-        for (int nRow = 0; nRow < 2; ++nRow) {
-            uint8_t* r = p + nRow * kRowBytes;
-            r[1] = 0x19, r[2] = 0x52, r[3] = r[4] = r[5] = r[6] = 0;
-            r[9] = 0x11, r[10] = 0x13, r[11] = r[12] = 0;
-            r[16] = 0x11, r[17] = 0x00;
-        }
-    }
-    return data;
-}
-
 std::string WriteLargestFile(bool bPointer) {
-    const char* pszDir = std::getenv("TMPDIR");
-    CTdCfgData data = LargestConfiguration(bPointer);
-    data.m_strFileName = std::string(pszDir && *pszDir ? pszDir : "/tmp") + "/bench_reader." +
-                         std::to_string(getpid()) + (bPointer ? ".ptr" : "") + ".awl";
+    CTdCfgData data = MakeLargestConfiguration(bPointer);
+    data.m_strFileName = MakeBenchPath(bPointer ? "bench_reader.ptr" : "bench_reader");
     if (!data.WriteAwlFile())
         return std::string();
     return data.m_strFileName;
