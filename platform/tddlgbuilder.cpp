@@ -126,7 +126,7 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
     aControls.reserve(dlg.aControls.size());
     QButtonGroup* pRadioGroup = nullptr;
     QString strLastLabel;
-    QWidget* pPrevTabStop = nullptr;
+    QWidget* pPrevFocusable = nullptr;
     for (const CtlTemplate& ctl : dlg.aControls) {
         QWidget* pWidget = factory ? factory(ctl, pHost) : nullptr;
         if (!pWidget)
@@ -173,10 +173,13 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
             pRadioGroup = nullptr;
         }
 
-        if (ctl.nStyle & CS_TABSTOP) {
-            if (pPrevTabStop)
-                QWidget::setTabOrder(pPrevTabStop, pWidget);
-            pPrevTabStop = pWidget;
+        // Every control that can hold the focus joins the chain in template
+        // order, so that Tab from a radio button reached by the arrow keys goes
+        // on to the next tab stop; Tab itself still stops at tab stops only.
+        if (pWidget->focusPolicy() != Qt::NoFocus) {
+            if (pPrevFocusable)
+                QWidget::setTabOrder(pPrevFocusable, pWidget);
+            pPrevFocusable = pWidget;
         }
         if (ctl.nStyle & CS_DISABLED)
             pWidget->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "tdspin.h"
 #include "testdlg.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -110,6 +111,25 @@ TEST_F(DlgBuilderTest, TabOrderIsTemplateOrderOfTabStops) {
     // Labels never take the focus; the second radio of a group only by click.
     EXPECT_EQ(dlg.GetDlgItem(IDC_T_INFO)->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(dlg.GetDlgItem(IDC_T_A2)->focusPolicy(), Qt::ClickFocus);
+}
+
+// A radio button reached by the arrow keys is no tab stop, yet Tab from it goes
+// on to the next tab stop in template order.
+TEST_F(DlgBuilderTest, TabFromARadioReachedByArrowsGoesOnInTemplateOrder) {
+    CTestDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QWidget* pA1 = dlg.GetDlgItem(IDC_T_A1);
+    QWidget* pB3 = dlg.GetDlgItem(IDC_T_B3);
+    pA1->setFocus();
+    QTest::keyClick(pA1, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(IDC_T_A2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(IDC_T_B1));
+
+    pB3->setFocus();
+    QTest::keyClick(pB3, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(IDC_T_CHECK));
 }
 
 TEST_F(DlgBuilderTest, RadioGroupsAreExclusiveEachOnItsOwn) {
