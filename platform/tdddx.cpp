@@ -105,6 +105,13 @@ void TdDdvMinMaxInt(CTdDataExchange& dx, int nValue, int nMin, int nMax) {
     }
 }
 
+bool TdDdvMinMaxInt(CTdDlgBase& dlg, int nId, int nValue, int nMin, int nMax) {
+    CTdDataExchange dx(dlg, true);
+    dx.SetLastControl(dlg.GetDlgItem(nId));
+    TdDdvMinMaxInt(dx, nValue, nMin, nMax);
+    return !dx.HasFailed();
+}
+
 void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex) {
     auto* pFirst = Control<QAbstractButton>(dx, nId);
     if (!pFirst)

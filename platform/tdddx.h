@@ -43,6 +43,10 @@ void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxCha
 // Range of the integer just exchanged, nMin..nMax inclusive: "Please enter an
 // integer between %1 and %2." when taking a value outside it.
 void TdDdvMinMaxInt(CTdDataExchange& dx, int nValue, int nMin, int nMax);
+// The same check on its own, for the value taken from edit nId, when a range
+// applies only at some point (such as leaving a page, while a spin may step
+// from any number). False when refused; edit nId then has the focus.
+bool TdDdvMinMaxInt(CTdDlgBase& dlg, int nId, int nValue, int nMin, int nMax);
 // Index of the checked button of the radio group that starts at nId; -1 for
 // none.
 void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex);

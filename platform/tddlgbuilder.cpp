@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace {
 
 Qt::Alignment TextAlignment(unsigned nStyle) {
@@ -44,6 +46,38 @@ private:
     QPixmap m_pixmap;
 };
 
+// A radio button that answers a click anywhere in its control, not only on
+// its circle and text, as the template's rectangle promises.
+class CTdRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A radio group with a tab stop is entered at its checked button: checking a
+// button moves the group's tab stop to it, so that Tab lands where the arrow
+// keys move the choice from.
+QButtonGroup* NewRadioGroup(QWidget* pHost) {
+    auto* pGroup = new QButtonGroup(pHost);
+    pGroup->setExclusive(true);
+    QObject::connect(pGroup, &QButtonGroup::buttonToggled, pGroup,
+                     [pGroup](QAbstractButton* pChecked, bool bChecked) {
+                         const QList<QAbstractButton*> aButtons = pGroup->buttons();
+                         const bool bTabStop =
+                             std::any_of(aButtons.begin(), aButtons.end(), [](QAbstractButton* p) {
+                                 return (p->focusPolicy() & Qt::TabFocus) != 0;
+                             });
+                         if (!bChecked || !bTabStop)
+                             return;
+                         for (QAbstractButton* pButton : aButtons)
+                             pButton->setFocusPolicy(pButton == pChecked ? Qt::StrongFocus
+                                                                         : Qt::ClickFocus);
+                     });
+    return pGroup;
+}
+
 QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
     const QString strText = QString::fromUtf8(ctl.pszText);
     switch (ctl.eKind) {
@@ -62,7 +96,7 @@ QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
         return pButton;
     }
     case CtlKind::Radio:
-        return new QRadioButton(strText, pParent);
+        return new CTdRadioButton(strText, pParent);
     case CtlKind::Check:
         return new QCheckBox(strText, pParent);
     case CtlKind::DropList: {
@@ -164,10 +198,8 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
                 pSpin->setAccessibleName(pSpin->GetBuddy()->accessibleName());
         }
         if (ctl.eKind == CtlKind::Radio) {
-            if ((ctl.nStyle & CS_GROUP) || !pRadioGroup) {
-                pRadioGroup = new QButtonGroup(pHost);
-                pRadioGroup->setExclusive(true);
-            }
+            if ((ctl.nStyle & CS_GROUP) || !pRadioGroup)
+                pRadioGroup = NewRadioGroup(pHost);
             pRadioGroup->addButton(static_cast<QRadioButton*>(pWidget));
         } else {
             pRadioGroup = nullptr;

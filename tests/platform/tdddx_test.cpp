@@ -206,4 +206,17 @@ TEST_F(DataExchangeTest, RangeCheckAfterARefusedIntegerStaysSilent) {
     EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
 }
 
+// The check on its own refers to the edit it is given.
+TEST_F(DataExchangeTest, RangeCheckOnItsOwnFocusesItsEdit) {
+    Edit(IDC_T_NAME)->setFocus();
+    CTdModalScript script;
+    EXPECT_TRUE(TdDdvMinMaxInt(m_dlg, IDC_T_NUMBER, 65535, 0, 65535));
+    EXPECT_TRUE(script.GetBoxes().empty());
+    Edit(IDC_T_NUMBER)->setText("-1");
+    EXPECT_FALSE(TdDdvMinMaxInt(m_dlg, IDC_T_NUMBER, -1, 0, 65535));
+    EXPECT_EQ(script.GetLastText(), "Please enter an integer between 0 and 65535.");
+    EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_T_NUMBER));
+    EXPECT_EQ(Edit(IDC_T_NUMBER)->selectedText(), "-1");
+}
+
 } // namespace
