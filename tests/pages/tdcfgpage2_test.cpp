@@ -161,4 +161,25 @@ TEST_F(Page2Test, WorksFromTheKeyboard) {
     EXPECT_EQ(wizard.m_data.m_nCharSet, 256);
 }
 
+// Entered with an RT22, the group has the focus at "RT22 from Kelvane"; Left
+// makes it a ZR08, and Tab reaches the ZR08's own list, not the hidden one.
+TEST_F(Page2Test, KeyboardFromAnRT22ToAZR08) {
+    CTdCfgWizard& wizard = StartOnPage(kPage2, [](CTdCfgData& data) {
+        data.m_nLanguage = 2;
+        data.m_nCharSet = 0;
+    });
+    ASSERT_EQ(Focus(), Radio(IDC_P2_RT22));
+    Press(Qt::Key_Left);
+    EXPECT_TRUE(Radio(IDC_P2_ZR08)->isChecked());
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), List(IDC_P2_ZR08_LANGUAGE));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(List(IDC_P2_ZR08_LANGUAGE)->currentText(), "German");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(wizard.GetActiveIndex(), 2);
+    EXPECT_EQ(wizard.m_data.m_nLanguage, 1);
+    EXPECT_EQ(wizard.m_data.m_nCharSet, 3);
+}
+
 } // namespace
