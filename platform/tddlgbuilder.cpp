@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,13 +48,40 @@ private:
 };
 
 // A radio button that answers a click anywhere in its control, not only on
-// its circle and text, as the template's rectangle promises.
+// its circle and text, as the template's rectangle promises. The arrow keys
+// move the choice through its group in template order, whatever the layout:
+// Right and Down to the next button, Left and Up to the one before, wrapping
+// round at the ends.
 class CTdRadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void keyPressEvent(QKeyEvent* pEvent) override {
+        const int nKey = pEvent->key();
+        const bool bArrow = nKey == Qt::Key_Right || nKey == Qt::Key_Down || nKey == Qt::Key_Left ||
+                            nKey == Qt::Key_Up;
+        if (!bArrow || !group() || pEvent->modifiers() != Qt::NoModifier) {
+            QRadioButton::keyPressEvent(pEvent);
+            return;
+        }
+        pEvent->accept();
+        const QList<QAbstractButton*> aButtons = group()->buttons();
+        const qsizetype nCount = aButtons.size();
+        const qsizetype nStep = (nKey == Qt::Key_Right || nKey == Qt::Key_Down) ? 1 : nCount - 1;
+        qsizetype i = aButtons.indexOf(this);
+        for (qsizetype n = 1; n < nCount; ++n) {
+            i = (i + nStep) % nCount;
+            QAbstractButton* pButton = aButtons[i];
+            if (pButton->isVisible() && pButton->isEnabled()) {
+                pButton->setFocus(Qt::TabFocusReason);
+                pButton->click();
+                return;
+            }
+        }
+    }
 };
 
 // A radio group with a tab stop is entered at its checked button: checking a

@@ -196,4 +196,35 @@ TEST_F(DlgBuilderTest, RadioAnswersAClickAnywhereInItsRectangle) {
     EXPECT_TRUE(pA2->isChecked());
 }
 
+// The arrow keys move the choice through a group in template order, side by
+// side or not, and wrap round at its ends; each move is a click.
+TEST_F(DlgBuilderTest, ArrowKeysMoveTheChoiceInTemplateOrder) {
+    CTestDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* pB1 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1);
+    int nClicks = 0;
+    for (int nId : {IDC_T_B1, IDC_T_B2, IDC_T_B3})
+        QObject::connect(dlg.GetDlgItemAs<QRadioButton>(nId), &QAbstractButton::clicked,
+                         [&nClicks] { ++nClicks; });
+    pB1->setChecked(true);
+    pB1->setFocus();
+    struct Step {
+        Qt::Key key;
+        int nChecked;
+    } const aSteps[] = {{Qt::Key_Down, IDC_T_B2}, {Qt::Key_Right, IDC_T_B3},
+                        {Qt::Key_Down, IDC_T_B1}, {Qt::Key_Up, IDC_T_B3},
+                        {Qt::Key_Left, IDC_T_B2}, {Qt::Key_Left, IDC_T_B1}};
+    for (const Step& step : aSteps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(step.nChecked));
+        EXPECT_TRUE(dlg.GetDlgItemAs<QRadioButton>(step.nChecked)->isChecked());
+    }
+    EXPECT_EQ(nClicks, 6);
+    // A hidden button is passed over.
+    dlg.ShowDlgItem(IDC_T_B2, false);
+    QTest::keyClick(pB1, Qt::Key_Right);
+    EXPECT_TRUE(dlg.GetDlgItemAs<QRadioButton>(IDC_T_B3)->isChecked());
+}
+
 } // namespace
