@@ -25,9 +25,10 @@ void WriteSymbols(const CTdCfgData& d, std::ostream& out) {
         const std::string strMsg = MessageName(v);
         const std::string strNumber = "Message " + std::to_string(v + 1);
         const CTdCfgBitAddress enable = GetEnableAddress(d, v);
+        const std::string strText = GetMessageSummary(d, v);
         WriteCsvRecord(out,
                        {strMsg + "_ENABLE", strDb + FormatBitAddress(enable.m_nByte, enable.m_nBit),
-                        "BOOL", strNumber + " enable: " + GetMessageSummary(d, v)});
+                        "BOOL", strNumber + " enable" + (strText.empty() ? "" : ": " + strText)});
         int nField = 0;
         for (const CTdCfgRun& run : SplitMessageRuns(d.m_abMsgText[v], d.m_nMsgChars)) {
             if (!run.m_bField)

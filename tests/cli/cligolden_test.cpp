@@ -220,7 +220,7 @@ Layout:
 Message 1 at DBB32, enable bit DBX9.7
   |                    |
 )",
-     "Name,Address,Type,Comment\nTD_MSG01_ENABLE,DB1.DBX9.7,BOOL,Message 1 enable: \n"},
+     "Name,Address,Type,Comment\nTD_MSG01_ENABLE,DB1.DBX9.7,BOOL,Message 1 enable\n"},
 };
 
 // The output with the file's path replaced by FILE and CR LF by LF.
