@@ -225,6 +225,8 @@ private:
             return false;
         int nRow = pRun->m_nRow + 1;
         const int nRows = m_d.m_nMsgChars / kRowBytes;
+        if (nRows == 1 && j.contains("row") && j["row"] != 1)
+            return m_doc.Fail(strPath + ".row", "must be 1: 20-character messages have one row");
         if (!m_doc.GetInt(j, strPath, "row", 1, nRows, &nRow))
             return false;
         if (nRow - 1 < pRun->m_nRow)
