@@ -52,3 +52,45 @@ TEST(ExportImport, RebuildsEveryFileByteForByte) {
 }
 
 } // namespace
+
+namespace {
+
+// What a file may bring in but no document describes is refused, not
+// exported in a form that import would turn into other bytes.
+TEST(Export, RefusesMessagesItCannotRebuild) {
+    struct Case {
+        const char* pszName;
+        int p;
+        std::vector<uint8_t> ab;
+        const char* pszError;
+    } const aCases[] = {
+        {"field cut by the row end",
+         16,
+         {0x10, 0x50},
+         "message 1: the field at row 1, column 17 is cut by the end of its row"},
+        {"control byte in the last column",
+         19,
+         {0x10},
+         "message 1: the field at row 1, column 20 is cut by the end of its row"},
+        {"format code without a format",
+         0,
+         {0x10, 0x60, 0, 0, 0, 0},
+         "message 1: the field at row 1, column 1 has format code 6, which names no format"},
+        {"more than 7 digits",
+         0,
+         {0x10, 0x19, 0, 0},
+         "message 1: the field at row 1, column 1 has 9 digits, more than 7"},
+    };
+    CTempDir dir;
+    for (const Case& c : aCases) {
+        CTdCfgData d;
+        std::copy(c.ab.begin(), c.ab.end(), d.m_abMsgText[0] + c.p);
+        WriteText(dir.Path("in.awl"), AwlText(d));
+        const CCliRun run = RunCli({"export", dir.Path("in.awl")});
+        EXPECT_EQ(run.m_nStatus, 1) << c.pszName;
+        EXPECT_EQ(run.m_strErr, dir.Path("in.awl") + ": " + c.pszError + "\n") << c.pszName;
+        EXPECT_TRUE(run.m_strOut.empty()) << c.pszName;
+    }
+}
+
+} // namespace
