@@ -143,6 +143,12 @@ TEST(Import, NotJsonOrUnreadable) {
     EXPECT_EQ(run.m_nStatus, 1);
     EXPECT_NE(run.m_strErr.find("missing.json: cannot be read"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.Path("out.awl")));
+    // A good document, but the destination cannot be created.
+    WriteText(dir.Path("doc.json"), kDocument);
+    run = RunCli({"import", dir.Path("doc.json"), dir.Path("no/such/dir/out.awl")});
+    EXPECT_EQ(run.m_nStatus, 1);
+    EXPECT_EQ(run.m_strErr.rfind(dir.Path("no/such/dir/out.awl") + ": cannot be written: ", 0), 0u)
+        << run.m_strErr;
 }
 
 TEST(Import, MissingSettingsTakeTheWizardsDefaults) {
