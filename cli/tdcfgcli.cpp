@@ -11,6 +11,8 @@
 int RunTdcfg(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app("tdcfg: the text display's data block (AWL file) from the command line", "tdcfg");
     app.require_subcommand(1);
+    app.footer("Exit status: 0 done, 1 a file cannot be read, fails a check or is refused, 2 a "
+               "wrong command line.");
 
     std::vector<std::string> astrFiles;
     CLI::App* pCheck = app.add_subcommand(
