@@ -2,6 +2,7 @@
 
 #include "tdcfgexport.h"
 #include "tdcfgimport.h"
+#include "tdcfgjsonparse.h"
 #include "tdcfgload.h"
 #include "tdcfgreport.h"
 #include "tdcfgshow.h"

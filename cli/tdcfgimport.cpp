@@ -1,6 +1,7 @@
 #include "tdcfgimport.h"
 
 #include "tdcfgformatnames.h"
+#include "tdcfgjsonreader.h"
 #include "tdcfglatin1.h"
 #include "tdcfglayout.h"
 #include "tdcfgmessage.h"
@@ -9,100 +10,11 @@
 
 #include <climits>
 #include <cstdio>
-#include <initializer_list>
 #include <vector>
 
 using nlohmann::ordered_json;
 
 namespace {
-
-// Reads a document and remembers the first problem with the path where it lies.
-class CDocReader {
-public:
-    explicit CDocReader(std::string* pstrError) : m_pstrError(pstrError) {}
-
-    bool Fail(const std::string& strPath, const std::string& strProblem) {
-        *m_pstrError = (strPath.empty() ? "document" : strPath) + ": " + strProblem;
-        return false;
-    }
-
-    static std::string Join(const std::string& strPath, std::string_view strKey) {
-        return strPath.empty() ? std::string(strKey) : strPath + "." + std::string(strKey);
-    }
-
-    static std::string Index(const std::string& strPath, size_t i) {
-        return strPath + "[" + std::to_string(i) + "]";
-    }
-
-    // An object whose properties are all among astrKeys.
-    bool CheckObject(const ordered_json& j, const std::string& strPath,
-                     std::initializer_list<std::string_view> astrKeys) {
-        if (!j.is_object())
-            return Fail(strPath, "must be an object");
-        for (const auto& item : j.items()) {
-            bool bKnown = false;
-            for (std::string_view s : astrKeys)
-                bKnown = bKnown || item.key() == s;
-            if (!bKnown)
-                return Fail(Join(strPath, item.key()), "unknown property");
-        }
-        return true;
-    }
-
-    // An integer nLow..nHigh; *pnValue unchanged when the property is missing.
-    bool GetInt(const ordered_json& obj, const std::string& strPath, const char* pszKey,
-                long long nLow, long long nHigh, int* pnValue) {
-        const auto it = obj.find(pszKey);
-        if (it == obj.end())
-            return true;
-        const std::string strAt = Join(strPath, pszKey);
-        const std::string strRange =
-            "must be " + std::to_string(nLow) + " to " + std::to_string(nHigh);
-        if (!it->is_number_integer())
-            return Fail(strAt, "must be an integer, " + strRange.substr(8));
-        // Integers beyond 64 bits come in as unsigned or not at all.
-        if (it->is_number_unsigned() && it->get<unsigned long long>() > LLONG_MAX)
-            return Fail(strAt, strRange);
-        const long long n = it->get<long long>();
-        if (n < nLow || n > nHigh)
-            return Fail(strAt, strRange);
-        *pnValue = static_cast<int>(n);
-        return true;
-    }
-
-    template <typename Flag>
-    bool GetBool(const ordered_json& obj, const std::string& strPath, const char* pszKey,
-                 Flag* pbValue) {
-        const auto it = obj.find(pszKey);
-        if (it == obj.end())
-            return true;
-        if (!it->is_boolean())
-            return Fail(Join(strPath, pszKey), "must be true or false");
-        *pbValue = it->get<bool>();
-        return true;
-    }
-
-    // One of the names of a table: *pnIndex gets its index.
-    bool GetName(const ordered_json& obj, const std::string& strPath, const char* pszKey,
-                 const std::vector<std::string_view>& astrNames, int* pnIndex) {
-        const auto it = obj.find(pszKey);
-        if (it == obj.end())
-            return true;
-        for (size_t i = 0; i < astrNames.size(); ++i) {
-            if (it->is_string() && it->get_ref<const std::string&>() == astrNames[i]) {
-                *pnIndex = static_cast<int>(i);
-                return true;
-            }
-        }
-        std::string strList;
-        for (std::string_view s : astrNames)
-            strList += (strList.empty() ? "" : ", ") + std::string(s);
-        return Fail(Join(strPath, pszKey), "must be one of " + strList);
-    }
-
-private:
-    std::string* m_pstrError;
-};
 
 class CImporter {
 public:
@@ -186,7 +98,7 @@ private:
     }
 
     bool ImportMessage(const ordered_json& message, int v) {
-        const std::string strPath = CDocReader::Index("messages", static_cast<size_t>(v));
+        const std::string strPath = CTdCfgJsonReader::Index("messages", static_cast<size_t>(v));
         bool bAck = false;
         if (!m_doc.CheckObject(message, strPath, {"acknowledge", "runs"}) ||
             !m_doc.GetBool(message, strPath, "acknowledge", &bAck))
@@ -200,7 +112,7 @@ private:
             for (size_t i = 0; i < it->size(); ++i) {
                 CTdCfgRun run;
                 run.m_nRow = nRow;
-                if (!ImportRun((*it)[i], CDocReader::Index(strPath + ".runs", i), bAck, &run))
+                if (!ImportRun((*it)[i], CTdCfgJsonReader::Index(strPath + ".runs", i), bAck, &run))
                     return false;
                 nRow = run.m_nRow;
                 aRuns.push_back(std::move(run));
@@ -210,7 +122,7 @@ private:
         if (!ComposeMessageRuns(aRuns, m_d.m_abMsgText[v], m_d.m_nMsgChars, &error)) {
             const CTdCfgRun& run = aRuns[error.m_nRun];
             return m_doc.Fail(
-                CDocReader::Index(strPath + ".runs", error.m_nRun),
+                CTdCfgJsonReader::Index(strPath + ".runs", error.m_nRun),
                 (run.m_bField ? "the field does not fit row " : "the text does not fit row ") +
                     std::to_string(run.m_nRow + 1) + ": " + error.Describe());
         }
@@ -239,7 +151,7 @@ private:
             for (const char* pszKey : {"digits", "editable", "password", "editNotificationBit",
                                        "ackNotificationBit", "data"}) {
                 if (j.contains(pszKey))
-                    return m_doc.Fail(CDocReader::Join(strPath, pszKey),
+                    return m_doc.Fail(CTdCfgJsonReader::Join(strPath, pszKey),
                                       "belongs to a field, not to text");
             }
             return ImportText(j["text"], strPath + ".text", pRun);
@@ -307,7 +219,7 @@ private:
             for (size_t k = 0; k < it->size(); ++k) {
                 const ordered_json& b = (*it)[k];
                 if (!b.is_number_integer() || b < 0 || b > 255)
-                    return m_doc.Fail(CDocReader::Index(strAt, k), "must be 0 to 255");
+                    return m_doc.Fail(CTdCfgJsonReader::Index(strAt, k), "must be 0 to 255");
                 pRun->m_abData.push_back(b.get<uint8_t>());
             }
         }
@@ -315,43 +227,11 @@ private:
     }
 
     CTdCfgData& m_d;
-    CDocReader m_doc;
-};
-
-// The parser's DOM builder, which keeps the parse error's text instead of throwing it.
-class CDomParser : public nlohmann::detail::json_sax_dom_parser<ordered_json> {
-public:
-    CDomParser(ordered_json& doc, std::string* pstrError)
-        : json_sax_dom_parser(doc, false), m_pstrError(pstrError) {}
-
-    template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception& ex) {
-        std::string strWhat = ex.what();
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        if (const size_t nPos = strWhat.find("] "); nPos != std::string::npos)
-            strWhat.erase(0, nPos + 2);
-        *m_pstrError = strWhat;
-        return false;
-    }
-
-private:
-    std::string* m_pstrError;
+    CTdCfgJsonReader m_doc;
 };
 
 } // namespace
 
 bool ImportJson(const ordered_json& doc, CTdCfgData& d, std::string* pstrError) {
     return CImporter(d, pstrError).Import(doc);
-}
-
-bool ParseJsonText(std::string_view strText, ordered_json* pDoc, std::string* pstrError) {
-    ordered_json doc;
-    std::string strError = "not JSON";
-    CDomParser parser(doc, &strError);
-    if (!ordered_json::sax_parse(strText, &parser) || doc.is_discarded()) {
-        *pstrError = strError;
-        return false;
-    }
-    *pDoc = std::move(doc);
-    return true;
 }

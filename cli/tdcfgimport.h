@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
-#include <string_view>
 
 // tdcfg import: the inverse of export. Fills d, reset to the defaults
 // first, from a document; a setting the document leaves out keeps its
@@ -15,6 +14,3 @@
 // character Latin-1 cannot hold, a run that does not fit its row, or a
 // layout the block layout page refuses. Nothing is cut or dropped.
 bool ImportJson(const nlohmann::ordered_json& doc, CTdCfgData& d, std::string* pstrError);
-
-// Parses JSON text; false, with *pstrError naming line and column, when it is not JSON.
-bool ParseJsonText(std::string_view strText, nlohmann::ordered_json* pDoc, std::string* pstrError);
