@@ -3,12 +3,27 @@
 #include "tdcfglatin1.h"
 #include "tdcfgruns.h"
 
+namespace {
+
+// UTF-8 of the characters, with DEL and the C1 controls (0x7F..0x9F), which a
+// terminal may act on, shown as the replacement character.
+std::string ToPrintable(const std::string& strLatin1) {
+    std::string strOut;
+    for (char ch : strLatin1) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        strOut += c >= 0x7F && c <= 0x9F ? "\xEF\xBF\xBD" : Latin1ToUtf8(std::string_view(&ch, 1));
+    }
+    return strOut;
+}
+
+} // namespace
+
 std::vector<std::string> GetMessageRowTexts(const CTdCfgData& d, int v) {
     std::vector<std::string> astrRows(static_cast<size_t>(d.m_nMsgChars / kRowBytes));
     for (const CTdCfgRun& run : SplitMessageRuns(d.m_abMsgText[v], d.m_nMsgChars)) {
         std::string& strRow = astrRows[static_cast<size_t>(run.m_nRow)];
         if (!run.m_bField)
-            strRow += Latin1ToUtf8(run.m_strText);
+            strRow += ToPrintable(run.m_strText);
         else if (run.m_nLength < 2)
             strRow += '[';
         else

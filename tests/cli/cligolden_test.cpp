@@ -60,7 +60,8 @@ std::string FormatsFile() {
     return AwlText(d);
 }
 
-// Latin-1 characters, and a quote and a comma for the CSV comment.
+// Latin-1 characters, a quote and a comma for the CSV comment, and 0x9B,
+// which a terminal could take for the start of a control sequence.
 std::string Latin1File() {
     CTdCfgData d;
     d.m_nCharSet = 0;
@@ -68,7 +69,7 @@ std::string Latin1File() {
     d.m_nEnableStart = 14;
     PutText(d, 0, 0,
             "Gr\xF6\xDF"
-            "e \"A\",\xE9");
+            "e \"A\",\xE9\x9B");
     return AwlText(d);
 }
 
@@ -191,10 +192,10 @@ Layout:
   messages         DBB32 - DBB51 (20 bytes)
 
 Message 1 at DBB32, enable bit DBX14.7
-  |Größe "A",é         |
+  |Größe "A",é�        |
 )",
      R"(Name,Address,Type,Comment
-TD_MSG01_ENABLE,DB1.DBX14.7,BOOL,"Message 1 enable: Größe ""A"",é"
+TD_MSG01_ENABLE,DB1.DBX14.7,BOOL,"Message 1 enable: Größe ""A"",é�"
 )"},
     {"damaged", DamagedFile, 1, "FILE:68: a byte is missing (VB4)\n", false,
      "FILE:68: a byte is missing (VB4)\n", "FILE:68: a byte is missing (VB4)\n"},
