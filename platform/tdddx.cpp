@@ -32,6 +32,10 @@ template <class T> T* Control(CTdDataExchange& dx, int nId) {
     return pControl;
 }
 
+QString MinMaxIntPrompt(int nMin, int nMax) {
+    return QStringLiteral("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax);
+}
+
 } // namespace
 
 void CTdDataExchange::Fail(QWidget* pControl) {
@@ -91,6 +95,15 @@ void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxCha
     }
 }
 
+void TdDdvMinMaxInt(CTdDataExchange& dx, int nId, int nValue, int nMin, int nMax) {
+    if (dx.HasFailed() || !dx.IsSaving())
+        return;
+    if (nValue < nMin || nValue > nMax) {
+        TdMessageBox(MinMaxIntPrompt(nMin, nMax), TDMB_OK | TDMB_ICONEXCLAMATION);
+        dx.Fail(dx.GetDlg().GetDlgItem(nId));
+    }
+}
+
 void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex) {
     auto* pFirst = Control<QAbstractButton>(dx, nId);
     if (!pFirst)
@@ -116,6 +129,17 @@ void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex) {
         aButtons[i]->setChecked(i == nIndex);
     if (pGroup)
         pGroup->setExclusive(true);
+    // Tab enters a group at its checked button (the first when none is), so
+    // the arrows go on from the choice in force; a group without a tab stop
+    // stays without one.
+    const bool bTabStop = std::any_of(aButtons.begin(), aButtons.end(), [](QAbstractButton* p) {
+        return (p->focusPolicy() & Qt::TabFocus) != 0;
+    });
+    if (!bTabStop)
+        return;
+    const int nTabStop = nIndex >= 0 && nIndex < aButtons.size() ? nIndex : 0;
+    for (int i = 0; i < aButtons.size(); ++i)
+        aButtons[i]->setFocusPolicy(i == nTabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TdDdxCheck(CTdDataExchange& dx, int nId, int& nValue) {
