@@ -5,6 +5,7 @@
 #include "tdcfgstrings.h"
 #include "tdcharedit.h"
 #include "tdddx.h"
+#include "tdembeddeddatadlg.h"
 #include "tdmodal.h"
 #include "tdwizardsheet.h"
 
@@ -40,6 +41,7 @@ QWidget* CTdCfgPage7::CreateCustomControl(const CtlTemplate& ctl, QWidget* pPare
 }
 
 void CTdCfgPage7::OnInitPage() {
+    OnClicked(IDC_P7_EMBEDDED, [this] { OnEmbeddedData(); });
     OnClicked(IDC_P7_PREVIOUS, [this] { OnPreviousMessage(); });
     OnClicked(IDC_P7_NEXT, [this] { OnNextMessage(); });
 }
@@ -241,6 +243,23 @@ void CTdCfgPage7::OnToggleInsert() {
     m_bInsert = !m_bInsert;
     m_strMode = m_bInsert ? "INS" : "OVR";
     SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
+}
+
+void CTdCfgPage7::OnEmbeddedData() {
+    const CTdCfgData& data = GetData();
+    const TdMessage msg(m_abMsg);
+    const CTdCfgFieldLocation loc = LocateField(msg, m_nCurCell);
+    uint16_t wField = loc.m_wHead;
+    CTdEmbeddedDataDlg dlg(this);
+    // The dialog refuses a field longer than the room, so PlaceField never
+    // runs over the next field or the row's end.
+    const int nResult = dlg.EditField(wField, data.GetMsgAddress(m_nCurMsg), loc.m_nStart,
+                                      loc.m_nRoom, data.m_bPassword, data.m_nPassword, m_bMsgAck);
+    if (nResult == TDIDC_OK)
+        m_bMsgAck = PlaceField(msg, loc.m_nStart, loc.m_nLength, wField) != 0;
+    else if (nResult == IDC_ED_DELETE && loc.m_bFound)
+        RemoveField(msg, loc.m_nStart, loc.m_nLength);
+    RefreshGrid();
 }
 
 void CTdCfgPage7::OnPreviousMessage() {

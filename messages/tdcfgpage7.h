@@ -56,6 +56,9 @@ public:
     // The text of the working copy (20 or 40 characters), a field as blanks.
     QString GetMessageText() const;
 
+    // The Embedded Data dialog for the field under the cursor, or for a new
+    // field at the cursor; OK places or changes the field, Delete removes it.
+    void OnEmbeddedData();
     void OnPreviousMessage();
     void OnNextMessage();
 

@@ -122,8 +122,13 @@ void CTdCharEdit::focusInEvent(QFocusEvent* pEvent) {
 }
 
 void CTdCharEdit::mousePressEvent(QMouseEvent* pEvent) {
-    if (pEvent->button() == Qt::LeftButton)
-        QLineEdit::mousePressEvent(pEvent);
+    if (pEvent->button() != Qt::LeftButton)
+        return;
+    QLineEdit::mousePressEvent(pEvent);
+    // The click puts the cursor here even while the window is not yet
+    // active and the focus event is still to come.
+    if (m_pPage)
+        m_pPage->OnCellFocus(m_nIndex);
 }
 
 void CTdCharEdit::mouseReleaseEvent(QMouseEvent* pEvent) {

@@ -1,9 +1,13 @@
 #include "page7fixture.h"
 
+#include "resource.h"
 #include "tdcharedit.h"
+#include "tdmodalscript.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 
@@ -62,6 +66,45 @@ void Page7Test::ClickCell(int nIndex) const {
 std::string Page7Test::Shown() const {
     const TdConstMessage msg = Page().GetWorkingMessage();
     return std::string(msg.begin(), msg.end());
+}
+
+std::string Page7Test::Saved(int i) const {
+    return std::string(reinterpret_cast<const char*>(Data().m_abMsgText[i]), kMessageBytes);
+}
+
+void Page7Test::ScriptFieldDialog(CTdModalScript& script,
+                                  const std::function<void(CTdEmbeddedDataDlg&)>& fnAct) {
+    script.OnDialog([fnAct](QDialog& dlg) {
+        auto* pDlg = dynamic_cast<CTdEmbeddedDataDlg*>(&dlg);
+        EXPECT_NE(pDlg, nullptr);
+        QTimer::singleShot(0, &dlg, [pDlg, fnAct] {
+            if (pDlg)
+                fnAct(*pDlg);
+            if (pDlg && pDlg->isVisible()) {
+                ADD_FAILURE() << "the script left the dialog open";
+                pDlg->done(-1);
+            }
+        });
+        return dlg.exec();
+    });
+}
+
+void Page7Test::ClickIn(CTdEmbeddedDataDlg& dlg, int nId) {
+    QWidget* pControl = dlg.GetDlgItem(nId);
+    ASSERT_NE(pControl, nullptr) << nId;
+    ASSERT_TRUE(pControl->isVisible()) << nId;
+    QTest::mouseClick(pControl, Qt::LeftButton);
+}
+
+void Page7Test::Reactivate() const {
+    m_pWizard->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_pWizard.get()));
+}
+
+void Page7Test::EmbeddedDataAt(int nIndex) {
+    ClickCell(nIndex);
+    QTest::mouseClick(Button(IDC_P7_EMBEDDED), Qt::LeftButton);
+    Reactivate();
 }
 
 std::string Msg(std::string_view strRow1, std::string_view strRow2) {

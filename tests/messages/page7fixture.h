@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tdcfgpage7.h"
+#include "tdembeddeddatadlg.h"
 #include "wizardfixture.h"
 
 #include <functional>
@@ -9,6 +10,8 @@
 
 // The wizard opened straight on the message editor, with the record as a
 // test sets it up, and helpers that drive the grid from the keyboard.
+class CTdModalScript;
+
 class Page7Test : public WizardTest {
 protected:
     // Starts the wizard, lets fnSetUp change the record (three 40-character
@@ -26,6 +29,20 @@ protected:
     void ClickCell(int nIndex) const;
     // The working copy of the message on screen as 40 bytes.
     std::string Shown() const;
+    // Message i of the record as 40 bytes.
+    std::string Saved(int i) const;
+
+    // Scripts the next Embedded Data dialog: fnAct gets it open, sets its
+    // controls and clicks its buttons, and must close it.
+    static void ScriptFieldDialog(CTdModalScript& script,
+                                  const std::function<void(CTdEmbeddedDataDlg&)>& fnAct);
+    // Clicks a visible control of the dialog.
+    static void ClickIn(CTdEmbeddedDataDlg& dlg, int nId);
+    // Gives the wizard back its activation after a dialog, as a window
+    // manager would; the offscreen platform has none.
+    void Reactivate() const;
+    // Clicks "Embedded data..." with the cursor on cell nIndex.
+    void EmbeddedDataAt(int nIndex);
 };
 
 // 40 message bytes: two rows, each padded with spaces to 20; '~' stands for

@@ -62,6 +62,10 @@ const TypingCase kTypingCases[] = {
      std::string("Temp \x10\x11~~x"), "", 5},
 };
 
+void PrintTo(const TypingCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
 class Page7Typing : public Page7Test, public testing::WithParamInterface<TypingCase> {};
 
 TEST_P(Page7Typing, ChangesTheMessageBytes) {
@@ -289,6 +293,10 @@ const Latin1Case kLatin1Cases[] = {
     {"ChineseUmlautDropped", 256, true, u'\u00E4', -1},
 };
 
+void PrintTo(const Latin1Case& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
 class Page7Latin1 : public Page7Test, public testing::WithParamInterface<Latin1Case> {};
 
 TEST_P(Page7Latin1, TypesLatin1OnlyInLatin1CharacterSets) {
@@ -404,6 +412,10 @@ const PasteCase kPasteCases[] = {
     {"StopsAtATab", 0, false, "", "", 0, "a\tb", "a", "", 1},
     {"EmptyClipboardChangesNothing", 0, false, "abc", "", 1, "", "abc", "", 1},
 };
+
+void PrintTo(const PasteCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
 
 class Page7Paste : public Page7Test, public testing::WithParamInterface<PasteCase> {};
 
