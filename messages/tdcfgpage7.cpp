@@ -86,9 +86,13 @@ int CTdCfgPage7::GetCellCount() const {
     return GetData().m_nMsgChars == kRowBytes ? kRowBytes : kMessageBytes;
 }
 
+int CTdCfgPage7::GetMsgCount() const {
+    return std::clamp(GetData().m_nMsgCount, 1, kMaxMessages);
+}
+
 void CTdCfgPage7::ShowMessage() {
     const CTdCfgData& data = GetData();
-    const int nCount = std::clamp(data.m_nMsgCount, 1, kMaxMessages);
+    const int nCount = GetMsgCount();
     // The count may have been lowered on an earlier page: the last message
     // then stands in for the one left behind.
     m_nCurMsg = std::clamp(m_nCurMsg, 0, nCount - 1);
@@ -272,7 +276,7 @@ void CTdCfgPage7::OnPreviousMessage() {
 
 void CTdCfgPage7::OnNextMessage() {
     SaveMessage();
-    if (m_nCurMsg + 1 < GetData().m_nMsgCount) {
+    if (m_nCurMsg + 1 < GetMsgCount()) {
         ++m_nCurMsg;
         ShowMessage();
     }

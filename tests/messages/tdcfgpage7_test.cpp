@@ -1,10 +1,12 @@
 #include "page7fixture.h"
 #include "resource.h"
+#include "tdcfgmsgboxreport.h"
 #include "tdcharedit.h"
 #include "tdmodalscript.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -122,8 +124,7 @@ TEST_F(Page7Test, TwentyCharacterModeEditsRow1Only) {
     EXPECT_EQ(Readable(Shown()), Readable(Msg(std::string(19, ' ') + "B", "kept")));
     EXPECT_EQ(page.GetMessageText(), QString(19, QChar(u' ')) + "B");
     QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(Data().m_abMsgText[0]), 40),
-              Msg(std::string(19, ' ') + "B", "kept"));
+    EXPECT_EQ(Saved(0), Msg(std::string(19, ' ') + "B", "kept"));
 }
 
 // The indicator always shows the mode in force; the mode and the message
@@ -272,6 +273,28 @@ TEST_F(Page7Test, DroppedMouseActionsAndControlKeys) {
     EXPECT_EQ(pCell->property("text").toString(), "b");
 }
 
+// A write that fails keeps the wizard on the page with the typed text, in
+// the record and on screen; the next Finish writes it.
+TEST_F(Page7Test, FailedWriteLosesNothing) {
+    CTdCfgMsgBoxReportScope report;
+    CTdModalScript script;
+    const QString strFolder = m_tempDir.filePath(QStringLiteral("sub"));
+    const std::string strPath = PathOf("sub/out.awl");
+    CTdCfgPage7& page = Open([&](CTdCfgData& d) { d.m_strFileName = strPath; });
+    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+    Press("Level low");
+    Finish();
+    EXPECT_TRUE(m_pWizard->isVisible());
+    EXPECT_EQ(script.GetLastText(), "Cannot create result file");
+    EXPECT_EQ(Saved(1), Msg("Level low"));
+    EXPECT_EQ(Shown(), Msg("Level low"));
+    EXPECT_EQ(page.GetCurMsg(), 1);
+    ASSERT_TRUE(QDir().mkpath(strFolder));
+    Finish();
+    EXPECT_FALSE(m_pWizard->isVisible());
+    EXPECT_NE(ReadText(strPath).find("VB72 : BYTE  := B#16#4c;"), std::string::npos);
+}
+
 struct Latin1Case {
     const char* pszName;
     int nCharSet;
@@ -338,8 +361,7 @@ TEST_F(Page7Test, KeepsHighBytesUnlessTypedOver) {
     ClickCell(1);
     Press("<I>u");
     QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
-    EXPECT_EQ(Readable(std::string(reinterpret_cast<const char*>(Data().m_abMsgText[0]), 40)),
-              Readable(Msg("\xE4u\x80xyz", "\xFF")));
+    EXPECT_EQ(Readable(Saved(0)), Readable(Msg("\xE4u\x80xyz", "\xFF")));
 }
 
 // Messages from a damaged file show and edit without touching anything
@@ -372,10 +394,8 @@ TEST_F(Page7Test, DamagedMessagesShowAndEditSafely) {
             }
         }
         QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
-        EXPECT_EQ(Readable(std::string(reinterpret_cast<const char*>(Data().m_abMsgText[0]), 40)),
-                  Readable(Msg("before")));
-        EXPECT_EQ(Readable(std::string(reinterpret_cast<const char*>(Data().m_abMsgText[2]), 40)),
-                  Readable(Msg("after")));
+        EXPECT_EQ(Readable(Saved(0)), Readable(Msg("before")));
+        EXPECT_EQ(Readable(Saved(2)), Readable(Msg("after")));
         m_pWizard.reset();
     }
 }
