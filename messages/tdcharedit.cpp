@@ -2,6 +2,7 @@
 
 #include "tdcfgpage7.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -18,8 +19,15 @@ CTdCharEdit::CTdCharEdit(QWidget* pParent) : QLineEdit(pParent) {
 
 void CTdCharEdit::SetReadOnly(bool bReadOnly) {
     m_bReadOnly = bReadOnly;
-    if (isReadOnly() != bReadOnly)
-        setReadOnly(bReadOnly);
+    if (isReadOnly() == bReadOnly)
+        return;
+    setReadOnly(bReadOnly);
+    // A field's cells are grey, as read-only edits are, so that a field
+    // stands out from spaces.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, bReadOnly ? pal.color(QPalette::Window)
+                                           : QApplication::palette(this).color(QPalette::Base));
+    setPalette(pal);
 }
 
 void CTdCharEdit::ShowChar(char16_t ch) {
