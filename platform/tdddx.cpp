@@ -32,6 +32,10 @@ template <class T> T* Control(CTdDataExchange& dx, int nId) {
     return pControl;
 }
 
+QString MinMaxIntPrompt(int nMin, int nMax) {
+    return QStringLiteral("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax);
+}
+
 } // namespace
 
 void CTdDataExchange::Fail(QWidget* pControl) {
@@ -87,6 +91,15 @@ void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxCha
     // Counted in characters as the user sees them.
     if (QString::fromStdString(strValue).size() > nMaxChars) {
         TdMessageBox(MaxCharsPrompt(nMaxChars), TDMB_OK | TDMB_ICONEXCLAMATION);
+        dx.Fail(dx.GetLastControl());
+    }
+}
+
+void TdDdvMinMaxInt(CTdDataExchange& dx, int nValue, int nMin, int nMax) {
+    if (dx.HasFailed() || !dx.IsSaving())
+        return;
+    if (nValue < nMin || nValue > nMax) {
+        TdMessageBox(MinMaxIntPrompt(nMin, nMax), TDMB_OK | TDMB_ICONEXCLAMATION);
         dx.Fail(dx.GetLastControl());
     }
 }

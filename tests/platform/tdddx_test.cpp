@@ -150,4 +150,50 @@ TEST_F(DataExchangeTest, LongerMemberIsShownWholeAndRefusedUntilShortened) {
     EXPECT_EQ(Edit(IDC_T_NAME)->text(), "123456");
 }
 
+// A range check refers to the integer just exchanged: values at both ends
+// pass, one beyond either end is refused at its edit and stops the run (the
+// member already holds the typed value, a later one keeps its own).
+TEST_F(DataExchangeTest, RangeCheckRefusesIntegersOutsideItsEnds) {
+    m_dlg.m_fnExchange = [this](CTdDataExchange& dx) {
+        TdDdxText(dx, IDC_T_NUMBER, m_members.nNumber);
+        TdDdvMinMaxInt(dx, m_members.nNumber, 0, 65535);
+        TdDdxCheck(dx, IDC_T_CHECK, m_members.nCheck);
+    };
+    struct Case {
+        const char* pszTyped;
+        bool bTaken;
+    } const aCases[] = {
+        {"0", true},      {"65535", true},        {"-1", false},
+        {"65536", false}, {"-2147483648", false}, {"2147483647", false},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszTyped);
+        m_members = Members();
+        ASSERT_TRUE(m_dlg.UpdateData(false));
+        Edit(IDC_T_NUMBER)->setText(c.pszTyped);
+        m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setChecked(false);
+        Edit(IDC_T_NAME)->setFocus();
+        CTdModalScript script;
+        EXPECT_EQ(m_dlg.UpdateData(true), c.bTaken);
+        EXPECT_EQ(m_members.nNumber, std::stoi(c.pszTyped));
+        if (c.bTaken) {
+            EXPECT_TRUE(script.GetBoxes().empty());
+            EXPECT_EQ(m_members.nCheck, 0);
+            continue;
+        }
+        ASSERT_EQ(script.GetBoxes().size(), 1u);
+        EXPECT_EQ(script.GetLastText(), "Please enter an integer between 0 and 65535.");
+        EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_OK | TDMB_ICONEXCLAMATION);
+        EXPECT_EQ(m_members.nCheck, 1);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_T_NUMBER));
+        EXPECT_EQ(Edit(IDC_T_NUMBER)->selectedText(), c.pszTyped);
+    }
+    // Showing a value out of range is no refusal.
+    m_members.nNumber = -5;
+    CTdModalScript script;
+    EXPECT_TRUE(m_dlg.UpdateData(false));
+    EXPECT_EQ(Edit(IDC_T_NUMBER)->text(), "-5");
+    EXPECT_TRUE(script.GetBoxes().empty());
+}
+
 } // namespace
