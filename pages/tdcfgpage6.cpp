@@ -1,10 +1,166 @@
 #include "tdcfgpage6.h"
 
-#include "tdwizardsheet.h"
+#include "resource.h"
+#include "tdcfgformat.h"
+#include "tdcfgstrings.h"
+#include "tdcfgwizard.h"
+#include "tdddx.h"
+#include "tdmodal.h"
+#include "tdresources.h"
 
-CTdCfgPage6::CTdCfgPage6(bool bNoFileArg) : CTdCfgPage(IDD_PAGE6, bNoFileArg) {}
+#include <algorithm>
+#include <climits>
+#include <initializer_list>
+
+namespace {
+
+// Each offset is stored in a 16-bit word of the data block.
+constexpr int kMaxOffset = 0xFFFF;
+
+// The bytes a region occupies, first and last inclusive.
+struct CByteRange {
+    int nFirst;
+    int nLast;
+
+    bool Holds(int n) const { return n >= nFirst && n <= nLast; }
+};
+
+// True when one end of a lies inside b.
+bool EndInside(const CByteRange& a, const CByteRange& b) {
+    return b.Holds(a.nFirst) || b.Holds(a.nLast);
+}
+
+// Two regions share a byte when an end of one lies inside the other, tried
+// both ways round; no region is empty, so the ends tell it all.
+bool Overlap(const CByteRange& a, const CByteRange& b) {
+    return EndInside(a, b) || EndInside(b, a);
+}
+
+QString FormatString(int nId, std::initializer_list<CTdArg> args) {
+    return QString::fromStdString(FormatTd(LoadTdString(nId), args));
+}
+
+// Stepping from an extreme typed offset must not overflow; no step goes
+// below byte 0.
+int StepOffset(int nOffset, int nDelta) {
+    const long long nStepped = static_cast<long long>(nOffset) - nDelta;
+    return static_cast<int>(std::clamp<long long>(nStepped, 0, INT_MAX));
+}
+
+} // namespace
+
+CTdCfgPage6::CTdCfgPage6(bool bNoFileArg)
+    : CTdCfgPage(IDD_PAGE6, bNoFileArg), m_nMsgOffset(32), m_nEnableOffset(12), m_nBlockOffset(0) {}
+
+void CTdCfgPage6::DoDataExchange(CTdDataExchange& dx) {
+    TdDdxText(dx, IDC_P6_MSG, m_nMsgOffset);
+    CheckOffset(dx, m_nMsgOffset);
+    TdDdxText(dx, IDC_P6_ENABLE, m_nEnableOffset);
+    CheckOffset(dx, m_nEnableOffset);
+    TdDdxText(dx, IDC_P6_BLOCK, m_nBlockOffset);
+    CheckOffset(dx, m_nBlockOffset);
+}
+
+void CTdCfgPage6::CheckOffset(CTdDataExchange& dx, int nOffset) const {
+    // Spin steps take the edits too, and keep to their own limits silently.
+    if (m_bLeaving)
+        TdDdvMinMaxInt(dx, nOffset, 0, kMaxOffset);
+}
+
+void CTdCfgPage6::OnInitPage() {
+    OnSpinDelta(IDC_P6_BLOCK_SPIN, [this](int nDelta) { OnDeltaposBlockSpin(nDelta); });
+    OnSpinDelta(IDC_P6_ENABLE_SPIN,
+                [this](int nDelta) { OnDeltaposOffsetSpin(m_nEnableOffset, nDelta); });
+    OnSpinDelta(IDC_P6_MSG_SPIN,
+                [this](int nDelta) { OnDeltaposOffsetSpin(m_nMsgOffset, nDelta); });
+}
 
 bool CTdCfgPage6::OnSetActive() {
     GetSheet()->SetWizardButtons(TDWIZB_BACK | TDWIZB_NEXT);
+    const CTdCfgData& data = GetData();
+    const int nBlockSize = data.GetBlockLength();
+    SetDlgItemText(IDC_P6_BLOCK_LABEL, FormatString(IDS_BLOCK_LABEL, {nBlockSize}));
+    SetDlgItemText(IDC_P6_BLOCK_INTRO,
+                   FormatString(IDS_BLOCK_INTRO, {data.m_nDbNumber, nBlockSize}));
+    m_nBlockOffset = data.m_nBlockStart;
+    m_nMsgOffset = data.m_nMsgStart;
+    m_nEnableOffset = data.m_nEnableStart;
+    // Flags that would lie inside a block at byte 0 go directly behind the
+    // block, wherever it starts; no other start is moved.
+    if (m_nEnableOffset < nBlockSize)
+        m_nEnableOffset = m_nBlockOffset + nBlockSize;
+    SetDlgItemText(
+        IDC_P6_MSG_INTRO,
+        FormatString(IDS_MSGAREA_INTRO, {data.m_nMsgCount, data.m_nMsgCount * data.m_nMsgChars}));
+    SetDlgItemText(IDC_P6_ENABLE_INTRO,
+                   FormatString(IDS_ENABLE_INTRO, {data.m_nMsgCount, data.GetEnableBytes()}));
+    UpdateData(false);
     return CTdCfgPage::OnSetActive();
+}
+
+bool CTdCfgPage6::OnKillActive() {
+    m_bLeaving = true;
+    const bool bTaken = CTdCfgPage::OnKillActive();
+    m_bLeaving = false;
+    if (!bTaken)
+        return false;
+    CTdCfgData& data = GetData();
+    const int nMsgCount = data.m_nMsgCount;
+    const int b = m_nBlockOffset;
+    const int f = m_nEnableOffset;
+    const int t = m_nMsgOffset;
+    const CByteRange aRanges[] = {
+        {b, b + data.GetBlockLength() - 1},
+        {f, f + (nMsgCount - 1) / 8},
+        {t, t + nMsgCount * data.m_nMsgChars - 1},
+    };
+    for (size_t i = 0; i < std::size(aRanges); ++i) {
+        for (size_t j = i + 1; j < std::size(aRanges); ++j) {
+            if (Overlap(aRanges[i], aRanges[j])) {
+                RefuseOverlap();
+                return false;
+            }
+        }
+    }
+    bool bPointer = false;
+    if (b > 0) {
+        bPointer =
+            TdMessageBox(LoadTdQString(IDS_ASK_POINTER), TDMB_YESNO | TDMB_ICONSTOP) == TDID_YES;
+        // The pointer word takes bytes 0 and 1 for itself.
+        const CByteRange pointerWord = {0, 1};
+        if (bPointer && std::any_of(std::begin(aRanges), std::end(aRanges),
+                                    [&](const CByteRange& r) { return Overlap(pointerWord, r); })) {
+            RefuseOverlap();
+            return false;
+        }
+    }
+    data.m_bBlockPointer = bPointer;
+    data.m_nBlockStart = b;
+    data.m_nEnableStart = f;
+    data.m_nMsgStart = t;
+    return true;
+}
+
+void CTdCfgPage6::RefuseOverlap() {
+    TdMessageBox(LoadTdQString(IDS_OVERLAP), TDMB_OK | TDMB_ICONSTOP);
+    // Whichever regions collide, the flags edit takes the focus.
+    SetFocusTo(IDC_P6_ENABLE);
+}
+
+void CTdCfgPage6::OnDeltaposBlockSpin(int nDelta) {
+    // A text that is no integer is reported; the offsets last taken are used.
+    UpdateData(true);
+    m_nBlockOffset = StepOffset(m_nBlockOffset, nDelta);
+    // Stepping never stops on byte 1, where a pointer word could not be
+    // placed in front of the block; a 1 typed by hand stays.
+    if (m_nBlockOffset == 1)
+        m_nBlockOffset = StepOffset(1, nDelta);
+    UpdateData(false);
+}
+
+void CTdCfgPage6::OnDeltaposOffsetSpin(int& nOffset, int nDelta) {
+    // A text that is no integer is reported; the offsets last taken are used.
+    UpdateData(true);
+    nOffset = StepOffset(nOffset, nDelta);
+    UpdateData(false);
 }
