@@ -1,10 +1,217 @@
 #include "tdembeddeddatadlg.h"
 
 #include "resource.h"
+#include "tdddx.h"
+#include "tdmodal.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+// Data formats (radio group 1033) and display formats (radio group 1051).
+enum : int { kDataNone = 0, kDataWord = 1, kDataDWord = 2 };
+enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
+
+// Control byte bits the dialog sets; bits 1 and 2 are the display's own.
+constexpr unsigned kCtrlAckBit = 0x01;
+constexpr unsigned kCtrlPasswordBit = 0x08;
+constexpr unsigned kCtrlEditBit = 0x10;
+
+// Digits right of the decimal point that the format byte's low nibble holds.
+constexpr int kMinDigits = 0;
+constexpr int kMaxDigits = 7;
+
+// Bytes a field of the data format takes: control and format byte, plus the value.
+int BytesNeeded(int nDataFormat) {
+    switch (nDataFormat) {
+    case kDataWord:
+        return 4;
+    case kDataDWord:
+        return 6;
+    default:
+        return 2;
+    }
+}
+
+// Format code (high nibble of the format byte) of a data and display format; 0 for None.
+unsigned FormatCode(int nDataFormat, int nDisplayFormat) {
+    switch (nDataFormat) {
+    case kDataWord:
+        return nDisplayFormat == kDisplaySigned ? 1 : 3;
+    case kDataDWord:
+        if (nDisplayFormat == kDisplayUnsigned)
+            return 4;
+        return nDisplayFormat == kDisplayReal ? 5 : 2;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 CTdEmbeddedDataDlg::CTdEmbeddedDataDlg(QWidget* pParent)
     : CTdDialog(FindDlgTemplate(IDD_EMBEDDED_DATA), pParent) {}
 
+int CTdEmbeddedDataDlg::EditField(uint16_t& wField, int nMsgAddress, int nFieldPos, int nRoom,
+                                  bool bGlobalPassword, int nGlobalPassword, bool bMsgAckIn) {
+    m_wField = wField;
+    m_nMsgAddress = nMsgAddress;
+    m_nFieldPos = nFieldPos;
+    m_nRoom = nRoom;
+    m_bGlobalPassword = bGlobalPassword;
+    m_nGlobalPassword = nGlobalPassword;
+    m_bMsgAckIn = bMsgAckIn;
+    const int nResult = DoModal();
+    m_wField = ComposeField();
+    wField = m_wField;
+    return nResult;
+}
+
+uint16_t CTdEmbeddedDataDlg::ComposeField() const {
+    unsigned nControl = 0;
+    if (m_bEdit)
+        nControl |= kCtrlEditBit;
+    if (m_bAck)
+        nControl |= kCtrlAckBit;
+    if (m_bEditPassword)
+        nControl |= kCtrlPasswordBit;
+    const unsigned nCode = FormatCode(m_nDataFormat, m_nDisplayFormat);
+    // OK refuses digits outside 0..7; after Cancel or Delete they may still be
+    // out of range, and must not spill into the format code.
+    const unsigned nFormat =
+        nCode == 0
+            ? 0
+            : nCode * 16 + static_cast<unsigned>(std::clamp(m_nDigits, kMinDigits, kMaxDigits));
+    return static_cast<uint16_t>(nControl * 256 + nFormat);
+}
+
+void CTdEmbeddedDataDlg::DoDataExchange(CTdDataExchange& dx) {
+    TdDdxCheck(dx, IDC_ED_EDIT, m_bEdit);
+    TdDdxCheck(dx, IDC_ED_ACK, m_bAck);
+    TdDdxRadio(dx, IDC_ED_NONE, m_nDataFormat);
+    TdDdxRadio(dx, IDC_ED_SIGNED, m_nDisplayFormat);
+    TdDdxText(dx, IDC_ED_ADDRESS, m_strDataAddress);
+    TdDdxText(dx, IDC_ED_EDITBIT, m_strEditBit);
+    TdDdxCheck(dx, IDC_ED_EDIT_PASSWORD, m_bEditPassword);
+    TdDdxText(dx, IDC_ED_PASSWORD, m_strPassword);
+    // Last, so that digits that are no integer stop nothing else from being
+    // taken: every rule still sees the boxes as they are.
+    TdDdxText(dx, IDC_ED_DIGITS, m_nDigits);
+}
+
 void CTdEmbeddedDataDlg::OnInitDialog() {
-    OnClicked(IDC_ED_DELETE, [this] { EndDialog(IDC_ED_DELETE); });
+    if (!m_bHandlersConnected) {
+        // A dialog run again keeps its handlers; connecting twice would step twice.
+        m_bHandlersConnected = true;
+        OnClicked(IDC_ED_EDIT, [this] { ApplyEditRule(); });
+        for (const int nId : {IDC_ED_NONE, IDC_ED_WORD, IDC_ED_DWORD})
+            OnClicked(nId, [this] { ApplyFormatRule(); });
+        OnClicked(IDC_ED_EDIT_PASSWORD, [this] { ApplyPasswordRule(); });
+        OnSpinDelta(IDC_ED_DIGITS_SPIN, [this](int nDelta) { OnDeltaposDigits(nDelta); });
+        OnClicked(IDC_ED_DELETE, [this] { EndDialog(IDC_ED_DELETE); });
+    }
+
+    const unsigned nHead = m_wField;
+    const unsigned nControl = nHead >> 8;
+    m_bEdit = (nControl & kCtrlEditBit) ? 1 : 0;
+    // Without password protection a field cannot ask for the password.
+    m_bEditPassword = (m_bGlobalPassword && (nControl & kCtrlPasswordBit)) ? 1 : 0;
+    m_bAck = m_bMsgAckIn ? 1 : 0;
+    switch ((nHead >> 4) & 0x0F) {
+    case 1:
+        m_nDataFormat = kDataWord;
+        m_nDisplayFormat = kDisplaySigned;
+        break;
+    case 2:
+        m_nDataFormat = kDataDWord;
+        m_nDisplayFormat = kDisplaySigned;
+        break;
+    case 3:
+        m_nDataFormat = kDataWord;
+        m_nDisplayFormat = kDisplayUnsigned;
+        break;
+    case 4:
+        m_nDataFormat = kDataDWord;
+        m_nDisplayFormat = kDisplayUnsigned;
+        break;
+    case 5:
+        m_nDataFormat = kDataDWord;
+        m_nDisplayFormat = kDisplayReal;
+        break;
+    default:
+        m_nDataFormat = kDataNone;
+        m_nDisplayFormat = kDisplaySigned;
+        break;
+    }
+    m_nDigits = static_cast<int>(nHead & 0x0F);
+    m_strPassword = QString::asprintf("%04d", m_nGlobalPassword).toStdString();
+    UpdateDataAddress();
+    m_strEditBit = QString::asprintf("DBX%d.2", m_nMsgAddress + m_nFieldPos).toStdString();
+    UpdateData(false);
+    ApplyEditRule();
+    ApplyFormatRule();
+    ApplyPasswordRule();
+}
+
+void CTdEmbeddedDataDlg::OnOK() {
+    if (BytesNeeded(m_nDataFormat) > m_nRoom) {
+        TdMessageBox(
+            QStringLiteral("There is no enough room for your selection at the current position"),
+            TDMB_OK | TDMB_ICONSTOP);
+        return;
+    }
+    if (!UpdateData(true))
+        return;
+    // The format byte keeps the digits in its low nibble next to the code.
+    CTdDataExchange dx(*this, true);
+    TdDdxText(dx, IDC_ED_DIGITS, m_nDigits);
+    TdDdvMinMaxInt(dx, IDC_ED_DIGITS, m_nDigits, kMinDigits, kMaxDigits);
+    if (dx.HasFailed())
+        return;
+    EndDialog(TDIDC_OK);
+}
+
+void CTdEmbeddedDataDlg::ApplyEditRule() {
+    UpdateData(true);
+    // The password box keeps its state while hidden.
+    ShowDlgItem(IDC_ED_EDIT_PASSWORD, m_bEdit != 0);
+    EnableDlgItem(IDC_ED_EDIT_PASSWORD, m_bGlobalPassword);
+    ShowDlgItem(IDC_ED_EDITBIT_LABEL, m_bEdit != 0);
+    ShowDlgItem(IDC_ED_EDITBIT, m_bEdit != 0);
+}
+
+void CTdEmbeddedDataDlg::ApplyFormatRule() {
+    UpdateData(true);
+    ShowDlgItem(IDC_ED_ADDRESS_LABEL, m_nDataFormat > kDataNone);
+    ShowDlgItem(IDC_ED_ADDRESS, m_nDataFormat > kDataNone);
+    // Only a double word holds a real.
+    if (m_nDisplayFormat == kDisplayReal && m_nDataFormat != kDataDWord)
+        m_nDisplayFormat = kDisplaySigned;
+    ShowDlgItem(IDC_ED_REAL, m_nDataFormat == kDataDWord);
+    UpdateDataAddress();
+    UpdateData(false);
+}
+
+void CTdEmbeddedDataDlg::ApplyPasswordRule() {
+    UpdateData(true);
+    ShowDlgItem(IDC_ED_PASSWORD_LABEL, m_bEditPassword != 0);
+    ShowDlgItem(IDC_ED_PASSWORD, m_bEditPassword != 0);
+}
+
+void CTdEmbeddedDataDlg::OnDeltaposDigits(int nDelta) {
+    // Digits that are no integer are reported; the number last taken is used.
+    UpdateData(true);
+    // The spin reports up as a negative step; a typed extreme must not overflow.
+    const long long nDigits = static_cast<long long>(m_nDigits) - nDelta;
+    m_nDigits = static_cast<int>(std::clamp<long long>(nDigits, kMinDigits, kMaxDigits));
+    UpdateData(false);
+}
+
+void CTdEmbeddedDataDlg::UpdateDataAddress() {
+    // The value follows the control and format bytes.
+    m_strDataAddress = QString::asprintf("DB%c%d", m_nDataFormat == kDataWord ? 'W' : 'D',
+                                         m_nMsgAddress + m_nFieldPos + 2)
+                           .toStdString();
 }

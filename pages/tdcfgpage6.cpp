@@ -54,17 +54,17 @@ CTdCfgPage6::CTdCfgPage6(bool bNoFileArg)
 
 void CTdCfgPage6::DoDataExchange(CTdDataExchange& dx) {
     TdDdxText(dx, IDC_P6_MSG, m_nMsgOffset);
-    CheckOffset(dx, m_nMsgOffset);
+    CheckOffset(dx, IDC_P6_MSG, m_nMsgOffset);
     TdDdxText(dx, IDC_P6_ENABLE, m_nEnableOffset);
-    CheckOffset(dx, m_nEnableOffset);
+    CheckOffset(dx, IDC_P6_ENABLE, m_nEnableOffset);
     TdDdxText(dx, IDC_P6_BLOCK, m_nBlockOffset);
-    CheckOffset(dx, m_nBlockOffset);
+    CheckOffset(dx, IDC_P6_BLOCK, m_nBlockOffset);
 }
 
-void CTdCfgPage6::CheckOffset(CTdDataExchange& dx, int nOffset) const {
+void CTdCfgPage6::CheckOffset(CTdDataExchange& dx, int nId, int nOffset) const {
     // Spin steps take the edits too, and keep to their own limits silently.
     if (m_bLeaving)
-        TdDdvMinMaxInt(dx, nOffset, 0, kMaxOffset);
+        TdDdvMinMaxInt(dx, nId, nOffset, 0, kMaxOffset);
 }
 
 void CTdCfgPage6::OnInitPage() {

@@ -27,7 +27,7 @@ private:
     void OnDeltaposOffsetSpin(int& nOffset, int nDelta);
     void RefuseOverlap();
     // Refuses an offset that its 16-bit word cannot hold, when leaving.
-    void CheckOffset(CTdDataExchange& dx, int nOffset) const;
+    void CheckOffset(CTdDataExchange& dx, int nId, int nOffset) const;
 
     // Set while the page is being left: only then are the offsets checked
     // against the range of the words that store them.

@@ -95,12 +95,12 @@ void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxCha
     }
 }
 
-void TdDdvMinMaxInt(CTdDataExchange& dx, int nValue, int nMin, int nMax) {
+void TdDdvMinMaxInt(CTdDataExchange& dx, int nId, int nValue, int nMin, int nMax) {
     if (dx.HasFailed() || !dx.IsSaving())
         return;
     if (nValue < nMin || nValue > nMax) {
         TdMessageBox(MinMaxIntPrompt(nMin, nMax), TDMB_OK | TDMB_ICONEXCLAMATION);
-        dx.Fail(dx.GetLastControl());
+        dx.Fail(dx.GetDlg().GetDlgItem(nId));
     }
 }
 
@@ -129,6 +129,17 @@ void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex) {
         aButtons[i]->setChecked(i == nIndex);
     if (pGroup)
         pGroup->setExclusive(true);
+    // Tab enters a group at its checked button (the first when none is), so
+    // the arrows go on from the choice in force; a group without a tab stop
+    // stays without one.
+    const bool bTabStop = std::any_of(aButtons.begin(), aButtons.end(), [](QAbstractButton* p) {
+        return (p->focusPolicy() & Qt::TabFocus) != 0;
+    });
+    if (!bTabStop)
+        return;
+    const int nTabStop = nIndex >= 0 && nIndex < aButtons.size() ? nIndex : 0;
+    for (int i = 0; i < aButtons.size(); ++i)
+        aButtons[i]->setFocusPolicy(i == nTabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TdDdxCheck(CTdDataExchange& dx, int nId, int& nValue) {

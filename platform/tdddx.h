@@ -40,12 +40,11 @@ void TdDdxText(CTdDataExchange& dx, int nId, int& nValue);
 // Length limit of the string just exchanged: limits typing when showing,
 // "Please enter no more than %1 characters." when taking a longer text.
 void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxChars);
-// Range of the integer just exchanged: when taking, a value outside nMin to
-// nMax (inclusive) is refused with "Please enter an integer between %1 and
-// %2." (the member already holds it); showing checks nothing.
-void TdDdvMinMaxInt(CTdDataExchange& dx, int nValue, int nMin, int nMax);
+// Range of the integer just taken from control nId: "Please enter an integer
+// between %1 and %2." when nValue lies outside nMin..nMax (both included).
+void TdDdvMinMaxInt(CTdDataExchange& dx, int nId, int nValue, int nMin, int nMax);
 // Index of the checked button of the radio group that starts at nId; -1 for
-// none.
+// none. Showing also moves the group's tab stop to the checked button.
 void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex);
 // Check box: 0 clear, 1 ticked.
 void TdDdxCheck(CTdDataExchange& dx, int nId, int& nValue);

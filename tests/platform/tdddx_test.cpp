@@ -150,50 +150,64 @@ TEST_F(DataExchangeTest, LongerMemberIsShownWholeAndRefusedUntilShortened) {
     EXPECT_EQ(Edit(IDC_T_NAME)->text(), "123456");
 }
 
-// A range check refers to the integer just exchanged: values at both ends
-// pass, one beyond either end is refused at its edit and stops the run (the
-// member already holds the typed value, a later one keeps its own).
-TEST_F(DataExchangeTest, RangeCheckRefusesIntegersOutsideItsEnds) {
+// A range check refers to the integer just taken: a value outside it is
+// refused with the range, at its control, and the exchange stops there.
+TEST_F(DataExchangeTest, IntegerOutsideItsRangeIsRefusedWithTheRange) {
     m_dlg.m_fnExchange = [this](CTdDataExchange& dx) {
         TdDdxText(dx, IDC_T_NUMBER, m_members.nNumber);
-        TdDdvMinMaxInt(dx, m_members.nNumber, 0, 65535);
+        TdDdvMinMaxInt(dx, IDC_T_NUMBER, m_members.nNumber, -3, 12);
         TdDdxCheck(dx, IDC_T_CHECK, m_members.nCheck);
     };
+    // Showing a value outside the range is no error.
+    m_members.nNumber = 40;
+    ASSERT_TRUE(m_dlg.UpdateData(false));
+    EXPECT_EQ(Edit(IDC_T_NUMBER)->text(), "40");
+
     struct Case {
-        const char* pszTyped;
-        bool bTaken;
-    } const aCases[] = {
-        {"0", true},      {"65535", true},        {"-1", false},
-        {"65536", false}, {"-2147483648", false}, {"2147483647", false},
+        const char* pszText;
+        QString strMessage; // empty when taken
+    };
+    const Case aCases[] = {
+        {"-3", ""},
+        {"12", ""},
+        {"13", "Please enter an integer between -3 and 12."},
+        {"-4", "Please enter an integer between -3 and 12."},
+        {"2147483647", "Please enter an integer between -3 and 12."},
+        {"x", "Please enter an integer."},
     };
     for (const Case& c : aCases) {
-        SCOPED_TRACE(c.pszTyped);
-        m_members = Members();
-        ASSERT_TRUE(m_dlg.UpdateData(false));
-        Edit(IDC_T_NUMBER)->setText(c.pszTyped);
+        SCOPED_TRACE(c.pszText);
+        m_members.nCheck = 1;
         m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setChecked(false);
+        Edit(IDC_T_NUMBER)->setText(c.pszText);
         Edit(IDC_T_NAME)->setFocus();
         CTdModalScript script;
-        EXPECT_EQ(m_dlg.UpdateData(true), c.bTaken);
-        EXPECT_EQ(m_members.nNumber, std::stoi(c.pszTyped));
-        if (c.bTaken) {
+        EXPECT_EQ(m_dlg.UpdateData(true), c.strMessage.isEmpty());
+        if (c.strMessage.isEmpty()) {
             EXPECT_TRUE(script.GetBoxes().empty());
             EXPECT_EQ(m_members.nCheck, 0);
             continue;
         }
         ASSERT_EQ(script.GetBoxes().size(), 1u);
-        EXPECT_EQ(script.GetLastText(), "Please enter an integer between 0 and 65535.");
+        EXPECT_EQ(script.GetLastText(), c.strMessage);
         EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_OK | TDMB_ICONEXCLAMATION);
         EXPECT_EQ(m_members.nCheck, 1);
         EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_T_NUMBER));
-        EXPECT_EQ(Edit(IDC_T_NUMBER)->selectedText(), c.pszTyped);
+        EXPECT_EQ(Edit(IDC_T_NUMBER)->selectedText(), c.pszText);
     }
-    // Showing a value out of range is no refusal.
-    m_members.nNumber = -5;
-    CTdModalScript script;
-    EXPECT_TRUE(m_dlg.UpdateData(false));
-    EXPECT_EQ(Edit(IDC_T_NUMBER)->text(), "-5");
-    EXPECT_TRUE(script.GetBoxes().empty());
+}
+
+// Tab enters a radio group at the button the exchange checked, or at the
+// first when none is checked.
+TEST_F(DataExchangeTest, TabEntersARadioGroupAtItsCheckedButton) {
+    for (const auto& [nIndex, nExpectedId] :
+         {std::pair{2, IDC_T_B3}, std::pair{1, IDC_T_B2}, std::pair{7, IDC_T_B1}}) {
+        m_members.nRadioB = nIndex;
+        ASSERT_TRUE(m_dlg.UpdateData(false));
+        m_dlg.GetDlgItem(IDC_T_A1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), m_dlg.GetDlgItem(nExpectedId)) << nIndex;
+    }
 }
 
 } // namespace
