@@ -23,50 +23,34 @@ enum class Layout {
     AsGenerated,         // any order, pointer word or not
 };
 
-// Places the regions of d in the order given, each a random gap behind the
-// one before, starting at byte 0 or behind the pointer word.
-void PlaceRegions(CTdCfgData& d, std::array<int, 3> anOrder, bool bPointer, int nFirstGap,
-                  std::mt19937& rng) {
-    d.m_bBlockPointer = bPointer;
-    int a = (bPointer ? 2 : 0) + nFirstGap;
-    for (int nRegion : anOrder) {
-        switch (nRegion) {
-        case 0:
-            d.m_nBlockStart = a;
-            a += d.GetBlockLength();
-            break;
-        case 1:
-            d.m_nEnableStart = a;
-            a += d.GetEnableBytes();
-            break;
-        default:
-            d.m_nMsgStart = a;
-            a += d.m_nMsgCount * d.m_nMsgChars;
-        }
-        a += std::uniform_int_distribution<int>(0, 20)(rng);
-    }
-}
-
 void ArrangeLayout(CTdCfgData& d, Layout eLayout, std::mt19937& rng) {
     auto Pick = [&rng](int nLow, int nHigh) {
         return std::uniform_int_distribution<int>(nLow, nHigh)(rng);
     };
+    // Gaps of 0..20 bytes, the first one as given.
+    auto Gaps = [&](int nFirst) {
+        return [&, nFirst, bFirst = true]() mutable {
+            const int nGap = bFirst ? nFirst : Pick(0, 20);
+            bFirst = false;
+            return nGap;
+        };
+    };
     switch (eLayout) {
     case Layout::BlockAtZero:
-        PlaceRegions(d, Pick(0, 1) ? std::array{0, 1, 2} : std::array{0, 2, 1}, false, 0, rng);
+        PlaceRegions(d, Pick(0, 1) ? std::array{0, 1, 2} : std::array{0, 2, 1}, false, Gaps(0));
         break;
     case Layout::BlockAbovePointer:
-        PlaceRegions(d, {0, 1, 2}, true, Pick(0, 30), rng);
+        PlaceRegions(d, {0, 1, 2}, true, Gaps(Pick(0, 30)));
         break;
     case Layout::BlockAboveNoPointer:
-        PlaceRegions(d, {0, 2, 1}, false, Pick(1, 30), rng);
+        PlaceRegions(d, {0, 2, 1}, false, Gaps(Pick(1, 30)));
         break;
     case Layout::MessagesFirst:
         PlaceRegions(d, Pick(0, 1) ? std::array{2, 0, 1} : std::array{2, 1, 0}, Pick(0, 1) == 1,
-                     Pick(0, 30), rng);
+                     Gaps(Pick(0, 30)));
         break;
     case Layout::FlagsBelowBlockSize:
-        PlaceRegions(d, {1, 0, 2}, false, 0, rng);
+        PlaceRegions(d, {1, 0, 2}, false, Gaps(0));
         // Still clear of the block, which follows the flags.
         d.m_nEnableStart =
             Pick(0, std::min(d.m_nBlockStart - d.GetEnableBytes(), d.GetBlockLength() - 1));
