@@ -167,7 +167,7 @@ void CTdEmbeddedDataDlg::OnOK() {
     // The format byte keeps the digits in its low nibble next to the code.
     CTdDataExchange dx(*this, true);
     TdDdxText(dx, IDC_ED_DIGITS, m_nDigits);
-    TdDdvMinMaxInt(dx, IDC_ED_DIGITS, m_nDigits, kMinDigits, kMaxDigits);
+    TdDdvMinMaxInt(dx, m_nDigits, kMinDigits, kMaxDigits);
     if (dx.HasFailed())
         return;
     EndDialog(TDIDC_OK);

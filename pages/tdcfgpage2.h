@@ -2,11 +2,29 @@
 
 #include "tdcfgpage.h"
 
-// Page 2: display type, menu language and character set. For now the page shows its controls and
-// its wizard buttons; it does not yet exchange values with the record.
+#include <string>
+
+// Page 2: which display is configured, the language of its menus and, for the
+// RT22, the character set of the messages. The display type is no field of
+// the record: it is inferred from language and character set on entry and
+// expressed through them on leaving (a ZR08 always has character set 3).
 class CTdCfgPage2 : public CTdCfgPage {
 public:
     explicit CTdCfgPage2(bool bNoFileArg);
 
     bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    int m_nRT22Language;          // list 1005, six languages
+    int m_nZR08Language;          // list 1008, English and German
+    int m_nCharSetIndex;          // list 1006; entry 5 stands for code 256
+    int m_nDisplayType;           // radio group 1052: 0 ZR08, 1 RT22
+    std::string m_strCharSetInfo; // static 1007, stays empty
+
+protected:
+    void DoDataExchange(CTdDataExchange& dx) override;
+    void OnInitPage() override;
+
+private:
+    void UpdateVisibility();
 };

@@ -2,11 +2,26 @@
 
 #include "tdcfgpage.h"
 
-// Page 3: time-of-day menu, force menu and the password. For now the page shows its controls and
-// its wizard buttons; it does not yet exchange values with the record.
+#include <string>
+
+// Page 3: the time-of-day menu, the force menu, and the four-digit password
+// that protects both. Each Yes/No group holds 0 for "Yes" and 1 for "No".
 class CTdCfgPage3 : public CTdCfgPage {
 public:
     explicit CTdCfgPage3(bool bNoFileArg);
 
     bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    int m_nTimeOfDayRadio;         // radio group 1019
+    int m_nForceRadio;             // radio group 1010
+    int m_nPasswordRadio;          // radio group 1012
+    std::string m_strPasswordText; // edit 1014, at most 4 digits
+
+protected:
+    void DoDataExchange(CTdDataExchange& dx) override;
+    void OnInitPage() override;
+
+private:
+    void UpdateVisibility();
 };

@@ -2,11 +2,22 @@
 
 #include "tdcfgpage.h"
 
-// Page 4: bit-memory byte of the function keys and the update interval. For now the page shows its
-// controls and its wizard buttons; it does not yet exchange values with the record.
+// Page 4: the bit-memory byte whose eight bits the function keys set, and
+// how often the display polls the PLC for messages.
 class CTdCfgPage4 : public CTdCfgPage {
 public:
     explicit CTdCfgPage4(bool bNoFileArg);
 
     bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    int m_nUpdateSel; // list 1015: update interval code 0..15
+    int m_nMByte;     // edit 1022: byte n of Mn
+
+protected:
+    void DoDataExchange(CTdDataExchange& dx) override;
+    void OnInitPage() override;
+
+private:
+    void OnDeltaposSpin(int nDelta);
 };

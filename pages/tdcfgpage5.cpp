@@ -3,6 +3,7 @@
 #include "resource.h"
 #include "tdcfgwizard.h"
 #include "tdddx.h"
+#include "tdspin.h"
 
 #include <algorithm>
 
@@ -61,8 +62,6 @@ void CTdCfgPage5::OnClickedMode() {
 void CTdCfgPage5::OnDeltaposCountSpin(int nDelta) {
     // A text that is no integer is reported; the count last taken is used.
     UpdateData(true);
-    // Stepping from an extreme typed value must not overflow.
-    const long long nCount = static_cast<long long>(m_nCount) - nDelta;
-    m_nCount = static_cast<int>(std::clamp<long long>(nCount, kMinCount, kMaxCount));
+    m_nCount = StepTdNumber(m_nCount, nDelta, kMinCount, kMaxCount);
     UpdateData(false);
 }

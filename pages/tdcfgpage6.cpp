@@ -7,6 +7,7 @@
 #include "tdddx.h"
 #include "tdmodal.h"
 #include "tdresources.h"
+#include "tdspin.h"
 
 #include <algorithm>
 #include <climits>
@@ -40,13 +41,6 @@ QString FormatString(int nId, std::initializer_list<CTdArg> args) {
     return QString::fromStdString(FormatTd(LoadTdString(nId), args));
 }
 
-// Stepping from an extreme typed offset must not overflow; no step goes
-// below byte 0.
-int StepOffset(int nOffset, int nDelta) {
-    const long long nStepped = static_cast<long long>(nOffset) - nDelta;
-    return static_cast<int>(std::clamp<long long>(nStepped, 0, INT_MAX));
-}
-
 } // namespace
 
 CTdCfgPage6::CTdCfgPage6(bool bNoFileArg)
@@ -54,17 +48,8 @@ CTdCfgPage6::CTdCfgPage6(bool bNoFileArg)
 
 void CTdCfgPage6::DoDataExchange(CTdDataExchange& dx) {
     TdDdxText(dx, IDC_P6_MSG, m_nMsgOffset);
-    CheckOffset(dx, IDC_P6_MSG, m_nMsgOffset);
     TdDdxText(dx, IDC_P6_ENABLE, m_nEnableOffset);
-    CheckOffset(dx, IDC_P6_ENABLE, m_nEnableOffset);
     TdDdxText(dx, IDC_P6_BLOCK, m_nBlockOffset);
-    CheckOffset(dx, IDC_P6_BLOCK, m_nBlockOffset);
-}
-
-void CTdCfgPage6::CheckOffset(CTdDataExchange& dx, int nId, int nOffset) const {
-    // Spin steps take the edits too, and keep to their own limits silently.
-    if (m_bLeaving)
-        TdDdvMinMaxInt(dx, nId, nOffset, 0, kMaxOffset);
 }
 
 void CTdCfgPage6::OnInitPage() {
@@ -99,10 +84,12 @@ bool CTdCfgPage6::OnSetActive() {
 }
 
 bool CTdCfgPage6::OnKillActive() {
-    m_bLeaving = true;
-    const bool bTaken = CTdCfgPage::OnKillActive();
-    m_bLeaving = false;
-    if (!bTaken)
+    if (!CTdCfgPage::OnKillActive())
+        return false;
+    // Checked on leaving only, so that the spins step from any typed number.
+    if (!TdDdvMinMaxInt(*this, IDC_P6_MSG, m_nMsgOffset, 0, kMaxOffset) ||
+        !TdDdvMinMaxInt(*this, IDC_P6_ENABLE, m_nEnableOffset, 0, kMaxOffset) ||
+        !TdDdvMinMaxInt(*this, IDC_P6_BLOCK, m_nBlockOffset, 0, kMaxOffset))
         return false;
     CTdCfgData& data = GetData();
     const int nMsgCount = data.m_nMsgCount;
@@ -150,17 +137,18 @@ void CTdCfgPage6::RefuseOverlap() {
 void CTdCfgPage6::OnDeltaposBlockSpin(int nDelta) {
     // A text that is no integer is reported; the offsets last taken are used.
     UpdateData(true);
-    m_nBlockOffset = StepOffset(m_nBlockOffset, nDelta);
+    m_nBlockOffset = StepTdNumber(m_nBlockOffset, nDelta, 0, INT_MAX);
     // Stepping never stops on byte 1, where a pointer word could not be
     // placed in front of the block; a 1 typed by hand stays.
     if (m_nBlockOffset == 1)
-        m_nBlockOffset = StepOffset(1, nDelta);
+        m_nBlockOffset = StepTdNumber(1, nDelta, 0, INT_MAX);
     UpdateData(false);
 }
 
 void CTdCfgPage6::OnDeltaposOffsetSpin(int& nOffset, int nDelta) {
     // A text that is no integer is reported; the offsets last taken are used.
     UpdateData(true);
-    nOffset = StepOffset(nOffset, nDelta);
+    // No upper stop.
+    nOffset = StepTdNumber(nOffset, nDelta, 0, INT_MAX);
     UpdateData(false);
 }

@@ -26,10 +26,4 @@ private:
     void OnDeltaposBlockSpin(int nDelta);
     void OnDeltaposOffsetSpin(int& nOffset, int nDelta);
     void RefuseOverlap();
-    // Refuses an offset that its 16-bit word cannot hold, when leaving.
-    void CheckOffset(CTdDataExchange& dx, int nId, int nOffset) const;
-
-    // Set while the page is being left: only then are the offsets checked
-    // against the range of the words that store them.
-    bool m_bLeaving = false;
 };

@@ -95,13 +95,21 @@ void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxCha
     }
 }
 
-void TdDdvMinMaxInt(CTdDataExchange& dx, int nId, int nValue, int nMin, int nMax) {
+void TdDdvMinMaxInt(CTdDataExchange& dx, int nValue, int nMin, int nMax) {
+    // Only a value taken from the control is checked; showing one never fails.
     if (dx.HasFailed() || !dx.IsSaving())
         return;
     if (nValue < nMin || nValue > nMax) {
         TdMessageBox(MinMaxIntPrompt(nMin, nMax), TDMB_OK | TDMB_ICONEXCLAMATION);
-        dx.Fail(dx.GetDlg().GetDlgItem(nId));
+        dx.Fail(dx.GetLastControl());
     }
+}
+
+bool TdDdvMinMaxInt(CTdDlgBase& dlg, int nId, int nValue, int nMin, int nMax) {
+    CTdDataExchange dx(dlg, true);
+    dx.SetLastControl(dlg.GetDlgItem(nId));
+    TdDdvMinMaxInt(dx, nValue, nMin, nMax);
+    return !dx.HasFailed();
 }
 
 void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex) {

@@ -40,9 +40,13 @@ void TdDdxText(CTdDataExchange& dx, int nId, int& nValue);
 // Length limit of the string just exchanged: limits typing when showing,
 // "Please enter no more than %1 characters." when taking a longer text.
 void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxChars);
-// Range of the integer just taken from control nId: "Please enter an integer
-// between %1 and %2." when nValue lies outside nMin..nMax (both included).
-void TdDdvMinMaxInt(CTdDataExchange& dx, int nId, int nValue, int nMin, int nMax);
+// Range of the integer just exchanged, nMin..nMax inclusive: "Please enter an
+// integer between %1 and %2." when taking a value outside it.
+void TdDdvMinMaxInt(CTdDataExchange& dx, int nValue, int nMin, int nMax);
+// The same check on its own, for the value taken from edit nId, when a range
+// applies only at some point (such as leaving a page, while a spin may step
+// from any number). False when refused; edit nId then has the focus.
+bool TdDdvMinMaxInt(CTdDlgBase& dlg, int nId, int nValue, int nMin, int nMax);
 // Index of the checked button of the radio group that starts at nId; -1 for
 // none. Showing also moves the group's tab stop to the checked button.
 void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex);

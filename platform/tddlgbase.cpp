@@ -88,7 +88,8 @@ void CTdDlgBase::SetFocusTo(int nId) {
 QWidget* CTdDlgBase::GetFirstTabStop() const {
     for (const CTdBuiltControl& built : m_aControls) {
         QWidget* pWidget = built.pWidget;
-        if ((built.pTemplate->nStyle & CS_TABSTOP) && !pWidget->isHidden() && pWidget->isEnabled())
+        // The widget's own policy: a radio group's tab stop is its checked button.
+        if ((pWidget->focusPolicy() & Qt::TabFocus) && !pWidget->isHidden() && pWidget->isEnabled())
             return pWidget;
     }
     return nullptr;

@@ -40,7 +40,8 @@ public:
     QString GetDlgItemText(int nId) const;
     void SetFocusTo(int nId);
 
-    // The first visible, enabled tab stop in template order, or null.
+    // The first visible, enabled tab stop in template order, or null (for a
+    // radio group, its checked button).
     QWidget* GetFirstTabStop() const;
 
     // Handlers by control id: a click of a button, radio button or check

@@ -8,11 +8,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,65 @@ private:
     QPixmap m_pixmap;
 };
 
+// A radio button that answers a click anywhere in its control, not only on
+// its circle and text, as the template's rectangle promises. The arrow keys
+// move the choice through its group in template order, whatever the layout:
+// Right and Down to the next button, Left and Up to the one before, wrapping
+// round at the ends.
+class CTdRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void keyPressEvent(QKeyEvent* pEvent) override {
+        const int nKey = pEvent->key();
+        const bool bArrow = nKey == Qt::Key_Right || nKey == Qt::Key_Down || nKey == Qt::Key_Left ||
+                            nKey == Qt::Key_Up;
+        if (!bArrow || !group() || pEvent->modifiers() != Qt::NoModifier) {
+            QRadioButton::keyPressEvent(pEvent);
+            return;
+        }
+        pEvent->accept();
+        const QList<QAbstractButton*> aButtons = group()->buttons();
+        const qsizetype nCount = aButtons.size();
+        const qsizetype nStep = (nKey == Qt::Key_Right || nKey == Qt::Key_Down) ? 1 : nCount - 1;
+        qsizetype i = aButtons.indexOf(this);
+        for (qsizetype n = 1; n < nCount; ++n) {
+            i = (i + nStep) % nCount;
+            QAbstractButton* pButton = aButtons[i];
+            if (pButton->isVisible() && pButton->isEnabled()) {
+                pButton->setFocus(Qt::TabFocusReason);
+                pButton->click();
+                return;
+            }
+        }
+    }
+};
+
+// A radio group with a tab stop is entered at its checked button: checking a
+// button moves the group's tab stop to it, so that Tab lands where the arrow
+// keys move the choice from.
+QButtonGroup* NewRadioGroup(QWidget* pHost) {
+    auto* pGroup = new QButtonGroup(pHost);
+    pGroup->setExclusive(true);
+    QObject::connect(pGroup, &QButtonGroup::buttonToggled, pGroup,
+                     [pGroup](QAbstractButton* pChecked, bool bChecked) {
+                         const QList<QAbstractButton*> aButtons = pGroup->buttons();
+                         const bool bTabStop =
+                             std::any_of(aButtons.begin(), aButtons.end(), [](QAbstractButton* p) {
+                                 return (p->focusPolicy() & Qt::TabFocus) != 0;
+                             });
+                         if (!bChecked || !bTabStop)
+                             return;
+                         for (QAbstractButton* pButton : aButtons)
+                             pButton->setFocusPolicy(pButton == pChecked ? Qt::StrongFocus
+                                                                         : Qt::ClickFocus);
+                     });
+    return pGroup;
+}
+
 QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
     const QString strText = QString::fromUtf8(ctl.pszText);
     switch (ctl.eKind) {
@@ -62,7 +124,7 @@ QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
         return pButton;
     }
     case CtlKind::Radio:
-        return new QRadioButton(strText, pParent);
+        return new CTdRadioButton(strText, pParent);
     case CtlKind::Check:
         return new QCheckBox(strText, pParent);
     case CtlKind::DropList: {
@@ -164,10 +226,8 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
                 pSpin->setAccessibleName(pSpin->GetBuddy()->accessibleName());
         }
         if (ctl.eKind == CtlKind::Radio) {
-            if ((ctl.nStyle & CS_GROUP) || !pRadioGroup) {
-                pRadioGroup = new QButtonGroup(pHost);
-                pRadioGroup->setExclusive(true);
-            }
+            if ((ctl.nStyle & CS_GROUP) || !pRadioGroup)
+                pRadioGroup = NewRadioGroup(pHost);
             pRadioGroup->addButton(static_cast<QRadioButton*>(pWidget));
         } else {
             pRadioGroup = nullptr;

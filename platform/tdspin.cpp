@@ -130,3 +130,8 @@ int CTdSpin::CurrentStep() const {
     }
     return nStep;
 }
+
+int StepTdNumber(int nNumber, int nDelta, int nMin, int nMax) {
+    const long long nStepped = static_cast<long long>(nNumber) - nDelta;
+    return static_cast<int>(std::clamp<long long>(nStepped, nMin, nMax));
+}

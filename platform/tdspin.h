@@ -65,3 +65,8 @@ private:
     QWidget* m_pModalAtPress = nullptr;
     std::vector<Acceleration> m_aAccel;
 };
+
+// nNumber after a reported step nDelta (subtracted, so that up raises it),
+// limited to nMin..nMax. A typed number at the ends of the int range does not
+// overflow.
+int StepTdNumber(int nNumber, int nDelta, int nMin, int nMax);

@@ -7,6 +7,7 @@
 #include "tdddx.h"
 #include "tdmodal.h"
 #include "tdresources.h"
+#include "tdspin.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -122,12 +123,6 @@ void CTdCfgPage1::OnBrowse() {
 void CTdCfgPage1::OnDeltaposSpin(int nDelta) {
     // A text that is no integer is reported; the number last taken is used.
     UpdateData(true);
-    // Stepping from an extreme typed value must not overflow.
-    long long nNumber = static_cast<long long>(m_nDbNumber) - nDelta;
-    if (nNumber < kMinDbNumber)
-        nNumber = kMinDbNumber;
-    if (nNumber > kMaxDbNumber)
-        nNumber = kMaxDbNumber;
-    m_nDbNumber = static_cast<int>(nNumber);
+    m_nDbNumber = StepTdNumber(m_nDbNumber, nDelta, kMinDbNumber, kMaxDbNumber);
     UpdateData(false);
 }

@@ -1,4 +1,4 @@
-#include "pagesfixture.h"
+#include "pagefixture.h"
 #include "randomconfig.h"
 #include "tdcfgsink.h"
 #include "tdmodalscript.h"
@@ -8,8 +8,9 @@
 
 namespace {
 
-using PassThroughTest = PagesTest;
+using PassThroughTest = PageTest;
 
+// Index of page 6 among the pages, counted from 0.
 constexpr int kPage6 = 5;
 constexpr int kPage7 = 6;
 
@@ -94,7 +95,7 @@ TEST_F(PassThroughTest, AFileComesBackByteForByte) {
 
         CTdModalScript script;
         CTdCfgWizard& wizard = Start(strPath);
-        GoToPage(kPage6);
+        GoToPage(6);
         if (expected.IsWritable() && expected.m_nBlockStart > 0)
             script.Answer(expected.m_bBlockPointer ? TDID_YES : TDID_NO);
         Next();

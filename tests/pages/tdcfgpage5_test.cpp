@@ -1,4 +1,4 @@
-#include "pagesfixture.h"
+#include "pagefixture.h"
 #include "resource.h"
 #include "tdmodalscript.h"
 
@@ -6,15 +6,17 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <cstring>
 
 namespace {
 
+// Index of page 5 among the pages, counted from 0.
 constexpr int kPage5 = 4;
 
-using Page5Test = PagesTest;
+using Page5Test = PageTest;
 
 CTdCfgData Record(int nMsgChars, int nMsgCount) {
     CTdCfgData data;
@@ -39,7 +41,7 @@ TEST_F(Page5Test, ShowsSizeAndCountOfTheRecord) {
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nMsgCount);
         CTdModalScript script;
-        CTdCfgWizard& wizard = StartAtPage(kPage5, Record(c.nMsgChars, c.nMsgCount));
+        CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(c.nMsgChars, c.nMsgCount)));
         EXPECT_EQ(Radio(IDC_P5_MODE20)->isChecked(), !c.b40);
         EXPECT_EQ(Radio(IDC_P5_MODE40)->isChecked(), c.b40);
         EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), c.pszShown);
@@ -69,7 +71,7 @@ TEST_F(Page5Test, LeavingStoresSizeAndLimitedCount) {
         for (const Case& c : aCases) {
             SCOPED_TRACE(std::string(c.pszTyped) + (bBack ? " back" : " next"));
             CTdModalScript script;
-            CTdCfgWizard& wizard = StartAtPage(kPage5, Record(40, 10));
+            CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(40, 10)));
             QTest::mouseClick(Radio(c.nMode), Qt::LeftButton);
             TypeInto(IDC_P5_COUNT, c.pszTyped);
             if (bBack)
@@ -90,7 +92,7 @@ TEST_F(Page5Test, CountThatIsNoIntegerKeepsTheUserAndTheRecord) {
         SCOPED_TRACE(pszTyped);
         for (bool bBack : {false, true}) {
             CTdModalScript script;
-            CTdCfgWizard& wizard = StartAtPage(kPage5, Record(20, 5));
+            CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(20, 5)));
             QTest::mouseClick(Radio(IDC_P5_MODE40), Qt::LeftButton);
             TypeInto(IDC_P5_COUNT, pszTyped);
             if (bBack)
@@ -119,7 +121,7 @@ TEST_F(Page5Test, ClickOnASizeLimitsTheCountToEighty) {
         {IDC_P5_MODE20, "-3", "-3"},  {IDC_P5_MODE20, "80", "80"},  {IDC_P5_MODE40, "12", "12"},
     };
     CTdModalScript script;
-    StartAtPage(kPage5);
+    StartOnPage(5);
     for (const Case& c : aCases) {
         TypeInto(IDC_P5_COUNT, c.pszTyped);
         QTest::mouseClick(Radio(c.nMode), Qt::LeftButton);
@@ -146,7 +148,7 @@ TEST_F(Page5Test, SpinStepsWithinOneToEighty) {
         {"79", -1, "80"}, {"-2147483648", +1, "1"}, {"2147483647", -1, "80"},
     };
     CTdModalScript script;
-    StartAtPage(kPage5);
+    StartOnPage(5);
     for (const Case& c : aCases) {
         TypeInto(IDC_P5_COUNT, c.pszTyped);
         ClickSpin(IDC_P5_COUNT_SPIN, c.nArrow);
@@ -170,7 +172,7 @@ TEST_F(Page5Test, LeavingTouchesNoMessageByte) {
         data.m_abMsgAck[v] = v % 2;
     }
     CTdModalScript script;
-    CTdCfgWizard& wizard = StartAtPage(kPage5, data);
+    CTdCfgWizard& wizard = StartOnPage(5, Taking(data));
     QTest::mouseClick(Radio(IDC_P5_MODE20), Qt::LeftButton);
     TypeInto(IDC_P5_COUNT, "5");
     Next();
@@ -186,7 +188,7 @@ TEST_F(Page5Test, LeavingTouchesNoMessageByte) {
 // presses Next.
 TEST_F(Page5Test, WorksFromTheKeyboard) {
     CTdModalScript script;
-    CTdCfgWizard& wizard = StartAtPage(kPage5, Record(20, 3));
+    CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(20, 3)));
     ASSERT_EQ(QApplication::focusWidget(), Radio(IDC_P5_MODE20));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_TRUE(Radio(IDC_P5_MODE40)->isChecked());

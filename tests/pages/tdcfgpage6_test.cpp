@@ -1,4 +1,4 @@
-#include "pagesfixture.h"
+#include "pagefixture.h"
 #include "resource.h"
 #include "tdmodalscript.h"
 #include "tdspin.h"
@@ -14,6 +14,7 @@
 
 namespace {
 
+// Index of page 6 among the pages, counted from 0.
 constexpr int kPage6 = 5;
 
 const char kOverlap[] = "Overlapping addresses";
@@ -35,7 +36,7 @@ CTdCfgData Layout(int nCharSet, bool bPassword, int nMsgCount, int nMsgChars, in
     return data;
 }
 
-class Page6Test : public PagesTest {
+class Page6Test : public PageTest {
 protected:
     QString Text(int nId) const { return FindControl<QLabel>(m_pWizard.get(), nId)->text(); }
     void TypeLayout(const char* pszBlock, const char* pszEnable, const char* pszMsg) {
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(Page6Test, ShowsTheSizesOfTheRegions) {
     CTdModalScript script;
-    CTdCfgWizard& wizard = StartAtPage(kPage6, Layout(0, false, 1, 20, 0, 12, 32));
+    CTdCfgWizard& wizard = StartOnPage(6, Taking(Layout(0, false, 1, 20, 0, 12, 32)));
     EXPECT_EQ(Text(IDC_P6_BLOCK_LABEL), "Starting byte for 14 byte parameter block");
     EXPECT_EQ(Text(IDC_P6_BLOCK_INTRO),
               "You have to define the offset inside the data block DB1, where the 14 byte "
@@ -106,7 +107,7 @@ TEST_F(Page6Test, ActivationFollowsTheRecord) {
         CTdCfgData data =
             Layout(c.nCharSet, c.bPassword, c.nMsgCount, c.nMsgChars, c.nBlock, c.nEnable, 500);
         data.m_nDbNumber = c.nDbNumber;
-        StartAtPage(kPage6, data);
+        StartOnPage(6, Taking(data));
         const QString strSize = QString::number(c.nBlockSize);
         const QString strCount = QString::number(c.nMsgCount);
         EXPECT_EQ(Text(IDC_P6_BLOCK_LABEL),
@@ -216,9 +217,20 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
         {"negative block, flags", 0, 1, 20, "-14", "0", "32", {}, Outcome::Range, IDC_P6_BLOCK},
         {"messages no integer", 0, 1, 20, "0", "14", "abc", {}, Outcome::Integer, IDC_P6_MSG},
         {"empty flags", 0, 1, 20, "0", "", "32", {}, Outcome::Integer, kEnable},
-        // The edits are read in the order messages, flags, block.
-        {"first fault in reading order", 0, 1, 20, "x", "14", "-1", {}, Outcome::Range, IDC_P6_MSG},
+        // The edits are read in the order messages, flags, block; a text that
+        // is no integer is found before any offset out of range.
+        {"two offsets out of range", 0, 1, 20, "70000", "14", "-1", {}, Outcome::Range, IDC_P6_MSG},
         {"no integer after a range fault",
+         0,
+         1,
+         20,
+         "x",
+         "14",
+         "-1",
+         {},
+         Outcome::Integer,
+         IDC_P6_BLOCK},
+        {"no integer and a range fault",
          0,
          1,
          20,
@@ -226,8 +238,8 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
          "x",
          "99999",
          {},
-         Outcome::Range,
-         IDC_P6_MSG},
+         Outcome::Integer,
+         kEnable},
     };
     for (bool bBack : {false, true}) {
         for (const LeaveCase& c : aCases) {
@@ -236,7 +248,7 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
             CTdCfgData data = Layout(c.nCharSet, false, c.nMsgCount, c.nMsgChars, 5000, 6000, 7000);
             data.m_bBlockPointer = true;
             CTdModalScript script;
-            CTdCfgWizard& wizard = StartAtPage(kPage6, data);
+            CTdCfgWizard& wizard = StartOnPage(6, Taking(data));
             TypeLayout(c.pszBlock, c.pszEnable, c.pszMsg);
             if (c.nAnswer)
                 script.Answer(*c.nAnswer);
@@ -292,7 +304,7 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
 // start at 0, and the last answer counts; a block at 0 clears the pointer.
 TEST_F(Page6Test, EveryLeaveAsksForThePointerAgain) {
     CTdModalScript script;
-    CTdCfgWizard& wizard = StartAtPage(kPage6, Layout(3, false, 1, 20, 100, 14, 32));
+    CTdCfgWizard& wizard = StartOnPage(6, Taking(Layout(3, false, 1, 20, 100, 14, 32)));
     script.Answer(TDID_YES);
     Next();
     ASSERT_EQ(wizard.GetActiveIndex(), kPage6 + 1);
@@ -347,7 +359,7 @@ TEST_F(Page6Test, SpinsStepTheOffsets) {
         {"10", +4, "6"},
     };
     CTdModalScript script;
-    CTdCfgWizard& wizard = StartAtPage(kPage6, Layout(3, false, 1, 20, 0, 14, 32));
+    CTdCfgWizard& wizard = StartOnPage(6, Taking(Layout(3, false, 1, 20, 0, 14, 32)));
     auto Step = [&](int nSpinId, int nEditId, const SpinCase& c) {
         TypeInto(nEditId, c.pszTyped);
         auto* pSpin = wizard.m_page6.GetDlgItemAs<CTdSpin>(nSpinId);
@@ -386,7 +398,7 @@ TEST_F(Page6Test, SpinsStepTheOffsets) {
 // order, Up and Down in each edit step it, Enter presses Next.
 TEST_F(Page6Test, WorksFromTheKeyboard) {
     CTdModalScript script;
-    CTdCfgWizard& wizard = StartAtPage(kPage6, Layout(3, false, 1, 20, 0, 14, 32));
+    CTdCfgWizard& wizard = StartOnPage(6, Taking(Layout(3, false, 1, 20, 0, 14, 32)));
     ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P6_BLOCK));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(Edit(IDC_P6_BLOCK)->text(), "2");
@@ -430,7 +442,7 @@ TEST_F(Page6Test, AcceptsExactlyTheWritableLayouts) {
         }
     };
     CTdModalScript script;
-    CTdCfgWizard& wizard = StartAtPage(kPage6);
+    CTdCfgWizard& wizard = StartOnPage(6);
     int nAccepted = 0;
     for (int i = 0; i < 300; ++i) {
         CTdCfgData& data = wizard.m_data;

@@ -150,51 +150,73 @@ TEST_F(DataExchangeTest, LongerMemberIsShownWholeAndRefusedUntilShortened) {
     EXPECT_EQ(Edit(IDC_T_NAME)->text(), "123456");
 }
 
-// A range check refers to the integer just taken: a value outside it is
-// refused with the range, at its control, and the exchange stops there.
-TEST_F(DataExchangeTest, IntegerOutsideItsRangeIsRefusedWithTheRange) {
+// A range check refers to the integer just exchanged: a value outside the
+// range is refused with the range, at its edit, and the run stops there.
+TEST_F(DataExchangeTest, IntegerOutsideTheRangeIsRefusedAtItsEdit) {
     m_dlg.m_fnExchange = [this](CTdDataExchange& dx) {
         TdDdxText(dx, IDC_T_NUMBER, m_members.nNumber);
-        TdDdvMinMaxInt(dx, IDC_T_NUMBER, m_members.nNumber, -3, 12);
+        TdDdvMinMaxInt(dx, m_members.nNumber, 0, 255);
         TdDdxCheck(dx, IDC_T_CHECK, m_members.nCheck);
     };
-    // Showing a value outside the range is no error.
-    m_members.nNumber = 40;
+    // Showing a value outside the range is no failure.
+    m_members.nNumber = 300;
     ASSERT_TRUE(m_dlg.UpdateData(false));
-    EXPECT_EQ(Edit(IDC_T_NUMBER)->text(), "40");
+    EXPECT_EQ(Edit(IDC_T_NUMBER)->text(), "300");
 
     struct Case {
         const char* pszText;
-        QString strMessage; // empty when taken
-    };
-    const Case aCases[] = {
-        {"-3", ""},
-        {"12", ""},
-        {"13", "Please enter an integer between -3 and 12."},
-        {"-4", "Please enter an integer between -3 and 12."},
-        {"2147483647", "Please enter an integer between -3 and 12."},
-        {"x", "Please enter an integer."},
-    };
+        bool bTaken;
+    } const aCases[] = {
+        {"0", true},   {"255", true},  {"33", true},           {"256", false},
+        {"-1", false}, {"300", false}, {"-2147483648", false}, {"2147483647", false}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszText);
+        m_members.nNumber = 5;
         m_members.nCheck = 1;
-        m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setChecked(false);
         Edit(IDC_T_NUMBER)->setText(c.pszText);
-        Edit(IDC_T_NAME)->setFocus();
+        m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setChecked(false);
+        m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setFocus();
         CTdModalScript script;
-        EXPECT_EQ(m_dlg.UpdateData(true), c.strMessage.isEmpty());
-        if (c.strMessage.isEmpty()) {
+        EXPECT_EQ(m_dlg.UpdateData(true), c.bTaken);
+        EXPECT_EQ(m_members.nNumber, std::stoi(c.pszText));
+        if (c.bTaken) {
             EXPECT_TRUE(script.GetBoxes().empty());
             EXPECT_EQ(m_members.nCheck, 0);
             continue;
         }
         ASSERT_EQ(script.GetBoxes().size(), 1u);
-        EXPECT_EQ(script.GetLastText(), c.strMessage);
+        EXPECT_EQ(script.GetLastText(), "Please enter an integer between 0 and 255.");
         EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_OK | TDMB_ICONEXCLAMATION);
         EXPECT_EQ(m_members.nCheck, 1);
         EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_T_NUMBER));
         EXPECT_EQ(Edit(IDC_T_NUMBER)->selectedText(), c.pszText);
     }
+}
+
+// No range message follows a text that is no integer.
+TEST_F(DataExchangeTest, RangeCheckAfterARefusedIntegerStaysSilent) {
+    m_dlg.m_fnExchange = [this](CTdDataExchange& dx) {
+        TdDdxText(dx, IDC_T_NUMBER, m_members.nNumber);
+        TdDdvMinMaxInt(dx, m_members.nNumber, 10, 65535);
+    };
+    Edit(IDC_T_NUMBER)->setText("");
+    CTdModalScript script;
+    EXPECT_FALSE(m_dlg.UpdateData(true));
+    ASSERT_EQ(script.GetBoxes().size(), 1u);
+    EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
+}
+
+// The check on its own refers to the edit it is given.
+TEST_F(DataExchangeTest, RangeCheckOnItsOwnFocusesItsEdit) {
+    Edit(IDC_T_NAME)->setFocus();
+    CTdModalScript script;
+    EXPECT_TRUE(TdDdvMinMaxInt(m_dlg, IDC_T_NUMBER, 65535, 0, 65535));
+    EXPECT_TRUE(script.GetBoxes().empty());
+    Edit(IDC_T_NUMBER)->setText("-1");
+    EXPECT_FALSE(TdDdvMinMaxInt(m_dlg, IDC_T_NUMBER, -1, 0, 65535));
+    EXPECT_EQ(script.GetLastText(), "Please enter an integer between 0 and 65535.");
+    EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_T_NUMBER));
+    EXPECT_EQ(Edit(IDC_T_NUMBER)->selectedText(), "-1");
 }
 
 // Tab enters a radio group at the button the exchange checked, or at the

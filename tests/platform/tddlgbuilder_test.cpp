@@ -152,4 +152,79 @@ TEST_F(DlgBuilderTest, RadioGroupsAreExclusiveEachOnItsOwn) {
     EXPECT_EQ(dlg.childAt(pA1->geometry().center()), pA1);
 }
 
+// Tab enters a radio group at its checked button, from either side, and the
+// arrow keys move the choice from there.
+TEST_F(DlgBuilderTest, TabEntersARadioGroupAtItsCheckedButton) {
+    CTestDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* pB1 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1);
+    auto* pB2 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_B2);
+    auto* pB3 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_B3);
+    pB3->setChecked(true);
+    QWidget* pA1 = dlg.GetDlgItem(IDC_T_A1);
+    pA1->setFocus();
+    QTest::keyClick(pA1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), pB3);
+    QTest::keyClick(pB3, Qt::Key_Left);
+    EXPECT_TRUE(pB2->isChecked());
+    QTest::keyClick(pB2, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(IDC_T_CHECK));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), pB2);
+    // Checked in code, as the data exchange does, it moves the same way.
+    pB1->setChecked(true);
+    EXPECT_EQ(pB1->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(pB2->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(dlg.GetFirstTabStop(), dlg.GetDlgItem(IDC_T_NAME));
+    dlg.ShowDlgItem(IDC_T_NAME, false);
+    dlg.ShowDlgItem(IDC_T_NUMBER, false);
+    dlg.ShowDlgItem(IDC_T_A1, false);
+    dlg.ShowDlgItem(IDC_T_A2, false);
+    pB3->setChecked(true);
+    EXPECT_EQ(dlg.GetFirstTabStop(), pB3);
+}
+
+// A click anywhere in a radio button's rectangle checks it, not only on its
+// circle and text.
+TEST_F(DlgBuilderTest, RadioAnswersAClickAnywhereInItsRectangle) {
+    CTestDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* pA2 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_A2);
+    QTest::mouseClick(pA2, Qt::LeftButton, {}, QPoint(pA2->width() - 2, pA2->height() / 2));
+    EXPECT_TRUE(pA2->isChecked());
+}
+
+// The arrow keys move the choice through a group in template order, side by
+// side or not, and wrap round at its ends; each move is a click.
+TEST_F(DlgBuilderTest, ArrowKeysMoveTheChoiceInTemplateOrder) {
+    CTestDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* pB1 = dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1);
+    int nClicks = 0;
+    for (int nId : {IDC_T_B1, IDC_T_B2, IDC_T_B3})
+        QObject::connect(dlg.GetDlgItemAs<QRadioButton>(nId), &QAbstractButton::clicked,
+                         [&nClicks] { ++nClicks; });
+    pB1->setChecked(true);
+    pB1->setFocus();
+    struct Step {
+        Qt::Key key;
+        int nChecked;
+    } const aSteps[] = {{Qt::Key_Down, IDC_T_B2}, {Qt::Key_Right, IDC_T_B3},
+                        {Qt::Key_Down, IDC_T_B1}, {Qt::Key_Up, IDC_T_B3},
+                        {Qt::Key_Left, IDC_T_B2}, {Qt::Key_Left, IDC_T_B1}};
+    for (const Step& step : aSteps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(step.nChecked));
+        EXPECT_TRUE(dlg.GetDlgItemAs<QRadioButton>(step.nChecked)->isChecked());
+    }
+    EXPECT_EQ(nClicks, 6);
+    // A hidden button is passed over.
+    dlg.ShowDlgItem(IDC_T_B2, false);
+    QTest::keyClick(pB1, Qt::Key_Right);
+    EXPECT_TRUE(dlg.GetDlgItemAs<QRadioButton>(IDC_T_B3)->isChecked());
+}
+
 } // namespace

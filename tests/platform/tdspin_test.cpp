@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <climits>
+
 namespace {
 
 class SpinTest : public CTdGuiTest {
@@ -56,6 +58,19 @@ TEST_F(SpinTest, HoldingAnArrowRepeatsWithGrowingSteps) {
     EXPECT_EQ(m_anDeltas.back(), -5);
     for (int n : m_anDeltas)
         EXPECT_TRUE(n == -1 || n == -5) << n;
+}
+
+TEST(StepTdNumberTest, SubtractsTheStepWithinTheLimits) {
+    struct Case {
+        int nNumber, nDelta, nMin, nMax, nResult;
+    } const aCases[] = {
+        {5, -1, 0, 32, 6},       {5, +1, 0, 32, 4},        {0, +1, 0, 32, 0},
+        {32, -1, 0, 32, 32},     {40, -1, 0, 32, 32},      {-5, -3, 1, 32, 1},
+        {INT_MIN, +1, 0, 32, 0}, {INT_MAX, -1, 0, 32, 32}, {INT_MIN, +5, INT_MIN, 0, INT_MIN},
+    };
+    for (const Case& c : aCases)
+        EXPECT_EQ(StepTdNumber(c.nNumber, c.nDelta, c.nMin, c.nMax), c.nResult)
+            << c.nNumber << " " << c.nDelta;
 }
 
 } // namespace
