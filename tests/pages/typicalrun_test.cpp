@@ -73,6 +73,14 @@ TEST_F(TypicalRunTest, PagesOneToSixFillTheRecord) {
     EXPECT_FALSE(data.m_bBlockPointer);
     std::string strReason;
     EXPECT_TRUE(data.IsWritable(&strReason)) << strReason;
+
+    // Finish writes the typical file's header and parameter block, up to
+    // the first message.
+    Finish();
+    const std::string strWant = ReadText(TDWIZARD_TEST_DATA "/typical.awl");
+    const std::string strHead = strWant.substr(0, strWant.find("//MESSAGE 1 "));
+    ASSERT_GT(strHead.size(), 200u);
+    EXPECT_EQ(ReadText(strPath).substr(0, strHead.size()), strHead);
 }
 
 } // namespace
