@@ -1,8 +1,10 @@
 #include "tdcfgdata.h"
 
+#include "tdcfglayout.h"
 #include "tdcfgtables.h"
 
 #include <cstring>
+#include <vector>
 
 CTdCfgData::CTdCfgData() : m_bBlockPointer(false) {
     SetDefaults();
@@ -62,16 +64,6 @@ int CTdCfgData::GetMsgAddress(int v) const {
 
 namespace {
 
-struct Range {
-    long long nFirst;
-    long long nEnd; // one past the last byte
-    const char* pszName;
-};
-
-bool Overlap(const Range& a, const Range& b) {
-    return a.nFirst < b.nEnd && b.nFirst < a.nEnd;
-}
-
 bool Fail(std::string* pstrReason, std::string strReason) {
     if (pstrReason)
         *pstrReason = std::move(strReason);
@@ -95,37 +87,12 @@ bool CTdCfgData::IsWritable(std::string* pstrReason) const {
     if (m_nFKeyByte < 0 || m_nFKeyByte > 255)
         return Fail(pstrReason,
                     "function-key byte M" + std::to_string(m_nFKeyByte) + " is not M0..M255");
-    // Each of these goes into one 16-bit word of the data block.
-    struct Word {
-        int nValue;
-        const char* pszName;
-        bool bWritten;
-    } const aWords[] = {
-        {m_nMsgStart, "message start", true},
-        {m_nEnableStart, "enable-flag start", true},
-        {m_nPassword, "password", HasPasswordWord()},
-        // Also without a pointer word: the block must lie where the display can
-        // address it, and within what the reader accepts.
-        {m_nBlockStart, "parameter block start", true},
-    };
-    for (const Word& w : aWords) {
-        if (w.bWritten && (w.nValue < 0 || w.nValue > 0xFFFF))
-            return Fail(pstrReason, std::string(w.pszName) + " " + std::to_string(w.nValue) +
-                                        " does not fit a word");
-    }
-    const Range aRanges[] = {
-        {m_nBlockStart, static_cast<long long>(m_nBlockStart) + GetBlockLength(),
-         "parameter block"},
-        {m_nEnableStart, static_cast<long long>(m_nEnableStart) + GetEnableBytes(), "enable flags"},
-        {m_nMsgStart, m_nMsgStart + static_cast<long long>(m_nMsgCount) * m_nMsgChars, "messages"},
-        {0, m_bBlockPointer ? 2 : 0, "pointer word"},
-    };
-    for (size_t i = 0; i < std::size(aRanges); ++i) {
-        for (size_t j = i + 1; j < std::size(aRanges); ++j) {
-            if (Overlap(aRanges[i], aRanges[j]))
-                return Fail(pstrReason, std::string(aRanges[i].pszName) + " and " +
-                                            aRanges[j].pszName + " overlap");
-        }
-    }
+    if (HasPasswordWord() && (m_nPassword < 0 || m_nPassword > 0xFFFF))
+        return Fail(pstrReason, "password " + std::to_string(m_nPassword) + " does not fit a word");
+    // The starts go into 16-bit words; the block start too without a pointer
+    // word, since the display must be able to address it.
+    const std::vector<CTdCfgLayoutProblem> aProblems = CheckLayout(*this);
+    if (!aProblems.empty())
+        return Fail(pstrReason, aProblems.front().Describe());
     return true;
 }

@@ -86,6 +86,20 @@ int FieldLength(uint8_t nFormat) {
     }
 }
 
+int FieldValueBytes(uint8_t nFormat) {
+    switch (nFormat >> 4) {
+    case 1:
+    case 3:
+        return 2;
+    case 2:
+    case 4:
+    case 5:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 bool IsInField(TdConstRow row, int c) {
     int s, e;
     return FindField(row, c, &s, &e);

@@ -35,6 +35,11 @@ TdConstRow GetConstMessageRow(TdConstMessage msg, int r);
 // gives 2, codes 1 and 3 give 4, every other code (2, 4, 5 and 6..15) gives 6.
 int FieldLength(uint8_t nFormat);
 
+// Bytes of the value (0, 2 or 4) that a field with format byte nFormat
+// carries behind its format byte: 2 for codes 1 and 3, 4 for codes 2, 4 and
+// 5, none for code 0 and the codes 6..15 that have no format.
+int FieldValueBytes(uint8_t nFormat);
+
 // True when column c (0..19) of the row lies inside a field.
 bool IsInField(TdConstRow row, int c);
 

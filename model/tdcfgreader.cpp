@@ -411,8 +411,13 @@ public:
             return false;
         if (!ReadWord(nBlock + 6, &m_d.m_nMsgStart) || !ReadWord(nBlock + 8, &m_d.m_nEnableStart))
             return false;
-        if (m_d.m_bPassword && !ReadWord(nBlock + 10, &m_d.m_nPassword))
-            return false;
+        if (m_d.m_bPassword) {
+            if (!ReadWord(nBlock + 10, &m_d.m_nPassword))
+                return false;
+            m_result.m_nPasswordWord = m_d.m_nPassword;
+        } else if (bCharSetWord) {
+            PeekWord(nBlock + 10, &m_result.m_nPasswordWord);
+        }
         if (bCharSetWord) {
             if (!ReadWord(nBlock + 12, &nCode))
                 return false;
@@ -519,6 +524,19 @@ private:
         return true;
     }
 
+    // The word at a and a + 1 when both lines are there, without moving on
+    // and without failing: *pnValue is left alone when they are not.
+    void PeekWord(int a, int* pnValue) {
+        const CPieceCursor cur = m_cur;
+        const CTdCfgReadResult result = m_result;
+        int nValue;
+        const bool bFound = ReadWord(a, &nValue);
+        m_cur = cur;
+        m_result = result;
+        if (bFound)
+            *pnValue = nValue;
+    }
+
     // The decimal number after the first "DB" of the header line.
     bool ReadDbNumber() {
         std::string_view strLine = m_cur.Get();
@@ -598,8 +616,10 @@ bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
     } else {
         bOk = CAwlReader(*this, strText, result).Read();
     }
-    if (!bOk)
+    if (!bOk) {
         SetDefaults();
+        result.m_nPasswordWord = -1;
+    }
     if (pResult)
         *pResult = std::move(result);
     return bOk;

@@ -26,6 +26,10 @@ struct CTdCfgReadResult {
     ETdCfgReadStatus m_eStatus = ETdCfgReadStatus::Ok;
     int m_nLine = 0;       // 1-based line number, 0 when the failure belongs to no line
     std::string m_strWhat; // what was searched for or found wrong, such as "VB4"
+    // The password word as the file holds it (0..65535), also when the
+    // password is off and the word is there only for the character-set word
+    // (the record then keeps its own password); -1 when the file has none.
+    int m_nPasswordWord = -1;
 
     bool IsOk() const { return m_eStatus == ETdCfgReadStatus::Ok; }
     // A short English description of the status.

@@ -19,21 +19,6 @@ constexpr std::string_view kEol = "\r\n";
 // The text is handed to the sink in pieces of about this size.
 constexpr size_t kFlushBytes = 64 * 1024;
 
-// Data bytes that follow the format byte, by format code.
-int DataBytesOf(int nFormatCode) {
-    switch (nFormatCode) {
-    case 1:
-    case 3:
-        return 2;
-    case 2:
-    case 4:
-    case 5:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 int FormatTextId(int nFormatCode) {
     switch (nFormatCode) {
     case 5:
@@ -281,7 +266,7 @@ private:
                 m_strOut += Text(FormatTextId(f >> 4));
                 AppendFormat(m_strOut, Text(IDS_CMT_DIGITS), {f & 0xF});
                 m_strOut += kEol;
-                const bool bValue = DataBytesOf(f >> 4) > 0;
+                const bool bValue = FieldValueBytes(static_cast<uint8_t>(f)) > 0;
                 for (int j = k + 2; j < nEnd; ++j) {
                     BeginDecl(a + j - k);
                     AppendHex(m_strOut, pText[j], false);

@@ -96,14 +96,25 @@ bool CTdCfgPage6::OnKillActive() {
     const int b = m_nBlockOffset;
     const int f = m_nEnableOffset;
     const int t = m_nMsgOffset;
-    const CByteRange aRanges[] = {
-        {b, b + data.GetBlockLength() - 1},
-        {f, f + (nMsgCount - 1) / 8},
-        {t, t + nMsgCount * data.m_nMsgChars - 1},
+    // The regions with their edits, in the order the edits are read.
+    const struct {
+        int nId;
+        CByteRange range;
+    } aRegions[] = {
+        {IDC_P6_MSG, {t, t + nMsgCount * data.m_nMsgChars - 1}},
+        {IDC_P6_ENABLE, {f, f + (nMsgCount - 1) / 8}},
+        {IDC_P6_BLOCK, {b, b + data.GetBlockLength() - 1}},
     };
-    for (size_t i = 0; i < std::size(aRanges); ++i) {
-        for (size_t j = i + 1; j < std::size(aRanges); ++j) {
-            if (Overlap(aRanges[i], aRanges[j])) {
+    // Each region must also end within the bytes that a word addresses: its
+    // start may be at most that much less.
+    for (const auto& region : aRegions) {
+        const int nLength = region.range.nLast - region.range.nFirst + 1;
+        if (!TdDdvMinMaxInt(*this, region.nId, region.range.nFirst, 0, kMaxOffset + 1 - nLength))
+            return false;
+    }
+    for (size_t i = 0; i < std::size(aRegions); ++i) {
+        for (size_t j = i + 1; j < std::size(aRegions); ++j) {
+            if (Overlap(aRegions[i].range, aRegions[j].range)) {
                 RefuseOverlap();
                 return false;
             }
@@ -115,8 +126,8 @@ bool CTdCfgPage6::OnKillActive() {
             TdMessageBox(LoadTdQString(IDS_ASK_POINTER), TDMB_YESNO | TDMB_ICONSTOP) == TDID_YES;
         // The pointer word takes bytes 0 and 1 for itself.
         const CByteRange pointerWord = {0, 1};
-        if (bPointer && std::any_of(std::begin(aRanges), std::end(aRanges),
-                                    [&](const CByteRange& r) { return Overlap(pointerWord, r); })) {
+        if (bPointer && std::any_of(std::begin(aRegions), std::end(aRegions),
+                                    [&](const auto& r) { return Overlap(pointerWord, r.range); })) {
             RefuseOverlap();
             return false;
         }

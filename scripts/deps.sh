@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core
 )
 if [ "${TDWIZARD_FUZZ_DEPS:-0}" = 1 ]; then

@@ -75,6 +75,36 @@ TEST(ReadAwl, Latin1WithoutPasswordTakesTheCharacterSetWordAndKeepsThePassword) 
     EXPECT_EQ(d.m_nPassword, 4321);
 }
 
+TEST(ReadAwl, ReportsThePasswordWordTheFileHolds) {
+    struct Case {
+        int nCharSet;
+        bool bPassword;
+        int nWant;
+    } const aCases[] = {{0, false, 1234}, {256, true, 1234}, {3, true, 1234}, {4, false, -1}};
+    for (const Case& c : aCases) {
+        CTdCfgData w;
+        w.m_nCharSet = c.nCharSet, w.m_bPassword = c.bPassword;
+        w.m_nEnableStart = 14, w.m_nPassword = 1234;
+        CTdCfgData d;
+        CTdCfgReadResult result;
+        ASSERT_TRUE(d.ReadAwl(WriteToString(w), &result));
+        EXPECT_EQ(result.m_nPasswordWord, c.nWant) << c.nCharSet << " " << c.bPassword;
+    }
+    // A file without the password word's lines reads as before.
+    CTdCfgData w;
+    w.m_nCharSet = 0, w.m_nEnableStart = 14;
+    std::string strText = WriteToString(w);
+    const size_t nBegin = strText.find("BEGIN");
+    strText = strText.substr(0, nBegin) +
+              Replace(Replace(strText.substr(nBegin), "    VB10 := B#16#18;\r\n", ""),
+                      "    VB11 := B#16#AD;\r\n", "");
+    CTdCfgData d;
+    CTdCfgReadResult result;
+    ASSERT_TRUE(d.ReadAwl(strText, &result)) << result.Describe();
+    EXPECT_EQ(result.m_nPasswordWord, -1);
+    EXPECT_EQ(d.m_nCharSet, 0);
+}
+
 TEST(ReadAwl, CharacterSetFromByte2OrNeither) {
     for (int nCharSet : {4, 3}) {
         CTdCfgData w;

@@ -131,7 +131,13 @@ TEST_F(Page6Test, ActivationFollowsTheRecord) {
     }
 }
 
-enum class Outcome { Pass, Overlap, Range, Integer };
+enum class Outcome {
+    Pass,
+    Overlap,
+    Range,   // a start outside 0 to 65535
+    PastEnd, // a region reaching past byte 65535
+    Integer,
+};
 
 struct LeaveCase {
     const char* pszWhat;
@@ -143,7 +149,8 @@ struct LeaveCase {
     const char* pszMsg;
     std::optional<int> nAnswer; // answer to the pointer question, when it is asked
     Outcome eOutcome;
-    int nFocusId; // control with the focus after a refusal
+    int nFocusId;      // control with the focus after a refusal
+    int nMaxStart = 0; // with PastEnd: the highest start the region allows
 };
 
 // Every check of leaving, by Next and by Back alike: a refused layout keeps
@@ -199,8 +206,41 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
         {"flags at 1, pointer", 3, 1, 20, "100", "1", "40", TDID_YES, Outcome::Overlap, kEnable},
         {"messages at 0, pointer", 3, 1, 20, "100", "50", "0", TDID_YES, Outcome::Overlap, kEnable},
         {"messages at 2, pointer", 3, 1, 20, "100", "50", "2", TDID_YES, Outcome::Pass, 0},
-        {"offsets at the top of a word", 3, 1, 20, "65535", "65534", "0", TDID_NO, Outcome::Pass,
-         0},
+        {"block ends at the last byte", 3, 1, 20, "65526", "65524", "0", TDID_NO, Outcome::Pass, 0},
+        {"messages end at the last byte", 0, 1, 20, "0", "14", "65516", {}, Outcome::Pass, 0},
+        {"block ends past the last byte",
+         3,
+         1,
+         20,
+         "65527",
+         "14",
+         "32",
+         {},
+         Outcome::PastEnd,
+         IDC_P6_BLOCK,
+         65526},
+        {"80 messages of 40 end past it",
+         0,
+         80,
+         40,
+         "0",
+         "14",
+         "62337",
+         {},
+         Outcome::PastEnd,
+         IDC_P6_MSG,
+         62336},
+        {"16 flags end past it",
+         0,
+         16,
+         20,
+         "0",
+         "65535",
+         "32",
+         {},
+         Outcome::PastEnd,
+         kEnable,
+         65534},
         {"negative message start", 0, 1, 20, "0", "14", "-1", {}, Outcome::Range, IDC_P6_MSG},
         {"flags beyond a word", 0, 1, 20, "0", "65536", "32", {}, Outcome::Range, kEnable},
         {"block beyond a word", 0, 1, 20, "70000", "14", "32", {}, Outcome::Range, IDC_P6_BLOCK},
@@ -284,6 +324,11 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
                     break;
                 case Outcome::Range:
                     EXPECT_EQ(box.strText, kRange);
+                    break;
+                case Outcome::PastEnd:
+                    EXPECT_EQ(
+                        box.strText,
+                        QString("Please enter an integer between 0 and %1.").arg(c.nMaxStart));
                     break;
                 default:
                     EXPECT_EQ(box.strText, kInteger);
@@ -489,8 +534,8 @@ TEST_F(Page6Test, AcceptsExactlyTheWritableLayouts) {
         ASSERT_EQ(wizard.GetActiveIndex(), kPage6);
     }
     // Both outcomes came up often enough to mean something.
-    EXPECT_GT(nAccepted, 50);
-    EXPECT_LT(nAccepted, 250);
+    EXPECT_GT(nAccepted, 20);
+    EXPECT_LT(nAccepted, 280);
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+// Exit status of tdcfg.
+enum : int {
+    kExitOk = 0,        // done, or help shown
+    kExitFileFails = 1, // a file cannot be read, fails a check or is refused
+    kExitUsage = 2      // the command line is wrong
+};
+
+// Runs tdcfg with its command line (argv[0] the program); output on out,
+// diagnostics and usage errors on err. Returns the exit status.
+int RunTdcfg(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

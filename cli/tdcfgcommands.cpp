@@ -1,0 +1,93 @@
+#include "tdcfgcommands.h"
+
+#include "tdcfgexport.h"
+#include "tdcfgimport.h"
+#include "tdcfgjsonparse.h"
+#include "tdcfgload.h"
+#include "tdcfgreport.h"
+#include "tdcfgshow.h"
+#include "tdcfgsymbols.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Reads the file, or says why not on err.
+bool Load(const std::string& strFile, CTdCfgData& d, CTdCfgReadResult& result, std::ostream& err) {
+    std::string strDiag;
+    if (LoadAwlFile(strFile, d, result, &strDiag))
+        return true;
+    err << strDiag << '\n';
+    return false;
+}
+
+// Keeps what the writer reports instead of showing it.
+class CKeepReport : public CTdCfgReport {
+public:
+    void ReportError(int, const std::string& strDetail) override { m_strDetail = strDetail; }
+    std::string m_strDetail;
+};
+
+} // namespace
+
+int RunShow(const std::string& strFile, std::ostream& out, std::ostream& err) {
+    CTdCfgData d;
+    CTdCfgReadResult result;
+    if (!Load(strFile, d, result, err))
+        return 1;
+    WriteShow(d, out);
+    return 0;
+}
+
+int RunSymbols(const std::string& strFile, std::ostream& out, std::ostream& err) {
+    CTdCfgData d;
+    CTdCfgReadResult result;
+    if (!Load(strFile, d, result, err))
+        return 1;
+    WriteSymbols(d, out);
+    return 0;
+}
+
+int RunExport(const std::string& strFile, std::ostream& out, std::ostream& err) {
+    CTdCfgData d;
+    CTdCfgReadResult result;
+    if (!Load(strFile, d, result, err))
+        return 1;
+    nlohmann::ordered_json doc;
+    std::string strError;
+    if (!ExportJson(d, result.m_nPasswordWord, &doc, &strError)) {
+        err << strFile << ": " << strError << '\n';
+        return 1;
+    }
+    out << doc.dump(2) << '\n';
+    return 0;
+}
+
+int RunImport(const std::string& strJson, const std::string& strOut, std::ostream& err) {
+    std::ifstream in(strJson, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        err << strJson << ": cannot be read: " << std::strerror(errno) << '\n';
+        return 1;
+    }
+    nlohmann::ordered_json doc;
+    std::string strError;
+    CTdCfgData d;
+    if (!ParseJsonText(text.str(), &doc, &strError) || !ImportJson(doc, d, &strError)) {
+        err << strJson << ": " << strError << '\n';
+        return 1;
+    }
+    d.m_strFileName = strOut;
+    CKeepReport report;
+    CTdCfgReport* pPrevious = SetTdCfgReport(&report);
+    const bool bWritten = d.WriteAwlFile();
+    SetTdCfgReport(pPrevious);
+    if (!bWritten) {
+        err << strOut << ": cannot be written: " << report.m_strDetail << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The six formats of an embedded field as tdcfg names them: in documents,
+// for a person and as the PLC data type of the value.
+struct CTdCfgFormatName {
+    int m_nCode;                   // format code 0..5, the high nibble of the format byte
+    std::string_view m_strName;    // "signed word"; the name in documents and in show
+    std::string_view m_strPlcType; // "INT"; empty for a field without a value
+};
+
+// The entry of format code 0..5; null for the codes 6..15 that have no format.
+const CTdCfgFormatName* FindFormatByCode(int nCode);
+// The entry named strName; null for an unknown name.
+const CTdCfgFormatName* FindFormatByName(std::string_view strName);
+// Every name, separated by ", ", for messages that list them.
+std::string_view GetFormatNameList();
+
+// A format byte for a person: "signed word, 1 digit", or "format code 6,
+// 0 digits" for a code without a format.
+std::string DescribeFormatByte(uint8_t nFormat);

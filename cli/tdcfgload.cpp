@@ -1,0 +1,16 @@
+#include "tdcfgload.h"
+
+bool LoadAwlFile(const std::string& strPath, CTdCfgData& d, CTdCfgReadResult& result,
+                 std::string* pstrDiag) {
+    if (d.ReadAwlFile(strPath, &result))
+        return true;
+    std::string strDiag = strPath;
+    if (result.m_nLine > 0)
+        strDiag += ":" + std::to_string(result.m_nLine);
+    strDiag += ": ";
+    strDiag += result.Describe();
+    if (!result.m_strWhat.empty())
+        strDiag += " (" + result.m_strWhat + ")";
+    *pstrDiag = std::move(strDiag);
+    return false;
+}

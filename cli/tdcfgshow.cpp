@@ -1,0 +1,105 @@
+#include "tdcfgshow.h"
+
+#include "tdcfgaddress.h"
+#include "tdcfgformatnames.h"
+#include "tdcfglayout.h"
+#include "tdcfgmessage.h"
+#include "tdcfgmsgtext.h"
+#include "tdcfgruns.h"
+#include "tdcfgtables.h"
+
+#include <iomanip>
+#include <string>
+
+namespace {
+
+void Setting(std::ostream& out, const char* pszName, const std::string& strValue) {
+    out << std::left << std::setw(18) << (std::string(pszName) + ":") << strValue << '\n';
+}
+
+const char* OnOff(bool b) {
+    return b ? "on" : "off";
+}
+
+// The display type as the display-type page shows it.
+std::string DisplayName(const CTdCfgData& d) {
+    return d.m_nCharSet == 3 && (d.m_nLanguage == 0 || d.m_nLanguage == 1) ? "ZR08"
+                                                                           : "RT22 from Kelvane";
+}
+
+void WriteSettings(const CTdCfgData& d, std::ostream& out) {
+    Setting(out, "Data block", "DB" + std::to_string(d.m_nDbNumber));
+    Setting(out, "Display", DisplayName(d));
+    Setting(out, "Language", std::string(GetLanguageName(d.m_nLanguage)));
+    Setting(out, "Character set", std::string(GetCharSetName(d.m_nCharSet)));
+    Setting(out, "Time-of-day menu", OnOff(d.m_bTimeOfDayMenu));
+    Setting(out, "Force menu", OnOff(d.m_bForceMenu));
+    Setting(out, "Password",
+            d.m_bPassword ? "on, " + std::to_string(d.m_nPassword) : std::string("off"));
+    const std::string strM = "M" + std::to_string(d.m_nFKeyByte);
+    Setting(out, "Function keys", strM + ".0 - " + strM + ".7");
+    Setting(out, "Update", std::string(GetUpdateRateText(d.m_nUpdateRate)));
+    Setting(out, "Messages",
+            std::to_string(d.m_nMsgCount) + " of " + std::to_string(d.m_nMsgChars) + " characters");
+}
+
+void WriteLayout(const CTdCfgData& d, std::ostream& out) {
+    out << "\nLayout:\n";
+    if (d.m_bBlockPointer)
+        out << "  pointer word     " << FormatValueAddress(0, 2) << " = " << d.m_nBlockStart
+            << '\n';
+    for (const CTdCfgRegionRange& r : GetLayoutRegions(d)) {
+        if (r.m_eRegion == ETdCfgRegion::PointerWord)
+            continue;
+        const long long nBytes = r.m_nEnd - r.m_nFirst;
+        out << "  " << std::left << std::setw(17) << GetRegionName(r.m_eRegion)
+            << FormatByteAddress(static_cast<int>(r.m_nFirst)) << " - "
+            << FormatByteAddress(static_cast<int>(r.m_nEnd - 1)) << " (" << nBytes
+            << (nBytes == 1 ? " byte)" : " bytes)") << '\n';
+    }
+    for (const CTdCfgLayoutProblem& p : CheckLayout(d))
+        out << "  problem: " << p.Describe() << '\n';
+}
+
+void WriteField(const CTdCfgData& d, int v, const CTdCfgRun& run, int nField, std::ostream& out) {
+    const int p = run.m_nRow * kRowBytes + run.m_nColumn;
+    const CTdCfgFieldAddresses a = GetFieldAddresses(d, v, p, run.m_nFormat);
+    out << "    field " << nField << " at " << FormatByteAddress(a.m_nControl) << " (row "
+        << run.m_nRow + 1 << ", column " << run.m_nColumn + 1
+        << "): " << DescribeFormatByte(run.m_nFormat);
+    if (!run.IsWhole())
+        out << ", cut by the row end";
+    out << "; " << ((run.m_nControl & 0x10) ? "editable" : "not editable") << ", "
+        << ((run.m_nControl & 0x08) ? "password" : "no password") << ", "
+        << ((run.m_nControl & kCtrlAck) ? "acknowledge" : "no acknowledge");
+    if (a.m_nValueBytes > 0)
+        out << "; value " << FormatValueAddress(a.m_nValue, a.m_nValueBytes);
+    if (run.m_nControl & 0x10)
+        out << "; edit notification " << FormatBitAddress(a.m_edit.m_nByte, a.m_edit.m_nBit);
+    if (run.m_nControl & kCtrlAck)
+        out << "; acknowledgement notification "
+            << FormatBitAddress(a.m_ack.m_nByte, a.m_ack.m_nBit);
+    out << '\n';
+}
+
+void WriteMessage(const CTdCfgData& d, int v, std::ostream& out) {
+    const CTdCfgBitAddress enable = GetEnableAddress(d, v);
+    out << "\nMessage " << v + 1 << " at " << FormatByteAddress(d.GetMsgAddress(v))
+        << ", enable bit " << FormatBitAddress(enable.m_nByte, enable.m_nBit) << '\n';
+    for (const std::string& strRow : GetMessageRowTexts(d, v))
+        out << "  |" << strRow << "|\n";
+    int nField = 0;
+    for (const CTdCfgRun& run : SplitMessageRuns(d.m_abMsgText[v], d.m_nMsgChars)) {
+        if (run.m_bField)
+            WriteField(d, v, run, ++nField, out);
+    }
+}
+
+} // namespace
+
+void WriteShow(const CTdCfgData& d, std::ostream& out) {
+    WriteSettings(d, out);
+    WriteLayout(d, out);
+    for (int v = 0; v < d.m_nMsgCount; ++v)
+        WriteMessage(d, v, out);
+}

@@ -1,0 +1,29 @@
+#include "tdcfgaddress.h"
+
+#include "tdcfgmessage.h"
+
+std::string FormatByteAddress(int n) {
+    return "DBB" + std::to_string(n);
+}
+
+std::string FormatValueAddress(int n, int nBytes) {
+    return (nBytes == 4 ? "DBD" : "DBW") + std::to_string(n);
+}
+
+std::string FormatBitAddress(int n, int b) {
+    return "DBX" + std::to_string(n) + "." + std::to_string(b);
+}
+
+CTdCfgFieldAddresses GetFieldAddresses(const CTdCfgData& d, int v, int p, uint8_t nFormat) {
+    CTdCfgFieldAddresses a;
+    a.m_nControl = d.GetMsgAddress(v) + p;
+    a.m_nValue = a.m_nControl + 2;
+    a.m_nValueBytes = FieldValueBytes(nFormat);
+    a.m_edit = {a.m_nControl, 2};
+    a.m_ack = {a.m_nControl, 1};
+    return a;
+}
+
+CTdCfgBitAddress GetEnableAddress(const CTdCfgData& d, int v) {
+    return {d.GetEnableByte(v), d.GetEnableBit(v)};
+}

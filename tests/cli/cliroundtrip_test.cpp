@@ -1,0 +1,96 @@
+// export then import rebuilds the file the wizard wrote, byte for byte.
+
+#include "clirun.h"
+#include "randomconfig.h"
+#include "tdcfglayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+
+namespace {
+
+// The order of the three regions in the data block, such as "BEM" for
+// block, enable flags, messages, and whether the pointer word is there.
+std::string LayoutKey(const CTdCfgData& d) {
+    std::vector<CTdCfgRegionRange> aRegions = GetLayoutRegions(d);
+    std::sort(aRegions.begin(), aRegions.end(),
+              [](const auto& a, const auto& b) { return a.m_nFirst < b.m_nFirst; });
+    std::string strKey;
+    for (const CTdCfgRegionRange& r : aRegions)
+        strKey += GetRegionName(r.m_eRegion)[0];
+    return strKey;
+}
+
+TEST(ExportImport, RebuildsEveryFileByteForByte) {
+    CTempDir dir;
+    const std::string strAwl = dir.Path("in.awl");
+    const std::string strJson = dir.Path("doc.json");
+    const std::string strOut = dir.Path("out.awl");
+    std::mt19937 rng(2024);
+    std::set<std::string> aLayouts;
+    for (int i = 0; i < 300; ++i) {
+        CTdCfgData d;
+        MakeRandomConfig(d, rng, i % 2 == 0);
+        const std::string strText = AwlText(d);
+        WriteText(strAwl, strText);
+        const CCliRun exported = RunCli({"export", strAwl});
+        ASSERT_EQ(exported.m_nStatus, 0) << i << ": " << exported.m_strErr;
+        WriteText(strJson, exported.m_strOut);
+        std::filesystem::remove(strOut);
+        const CCliRun imported = RunCli({"import", strJson, strOut});
+        ASSERT_EQ(imported.m_nStatus, 0) << i << ": " << imported.m_strErr;
+        ASSERT_EQ(ReadText(strOut), strText) << "configuration " << i << "\n" << exported.m_strOut;
+        aLayouts.insert(LayoutKey(d));
+    }
+    // Every order of the three regions, each with and without the pointer word.
+    EXPECT_EQ(aLayouts.size(), 12u);
+}
+
+} // namespace
+
+namespace {
+
+// What a file may bring in but no document describes is refused, not
+// exported in a form that import would turn into other bytes.
+TEST(Export, RefusesMessagesItCannotRebuild) {
+    struct Case {
+        const char* pszName;
+        int p;
+        std::vector<uint8_t> ab;
+        const char* pszError;
+    } const aCases[] = {
+        {"field cut by the row end",
+         16,
+         {0x10, 0x50},
+         "message 1: the field at row 1, column 17 is cut by the end of its row"},
+        {"control byte in the last column",
+         19,
+         {0x10},
+         "message 1: the field at row 1, column 20 is cut by the end of its row"},
+        {"format code without a format",
+         0,
+         {0x10, 0x60, 0, 0, 0, 0},
+         "message 1: the field at row 1, column 1 has format code 6, which names no format"},
+        {"more than 7 digits",
+         0,
+         {0x10, 0x19, 0, 0},
+         "message 1: the field at row 1, column 1 has 9 digits, more than 7"},
+    };
+    CTempDir dir;
+    for (const Case& c : aCases) {
+        CTdCfgData d;
+        std::copy(c.ab.begin(), c.ab.end(), d.m_abMsgText[0] + c.p);
+        WriteText(dir.Path("in.awl"), AwlText(d));
+        const CCliRun run = RunCli({"export", dir.Path("in.awl")});
+        EXPECT_EQ(run.m_nStatus, 1) << c.pszName;
+        EXPECT_EQ(run.m_strErr, dir.Path("in.awl") + ": " + c.pszError + "\n") << c.pszName;
+        EXPECT_TRUE(run.m_strOut.empty()) << c.pszName;
+    }
+}
+
+} // namespace
