@@ -1,19 +1,75 @@
 #include "tdcfgpage7.h"
 
-#include "tdcfgdata.h"
+#include "resource.h"
+#include "tdcfgformat.h"
+#include "tdcfgstrings.h"
+#include "tdcharedit.h"
+#include "tdddx.h"
+#include "tdembeddeddatadlg.h"
 #include "tdmodal.h"
 #include "tdwizardsheet.h"
 
-CTdCfgPage7::CTdCfgPage7(bool bNoFileArg) : CTdCfgPage(IDD_PAGE7, bNoFileArg) {}
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Character-set codes whose characters from 0xA0 up are those of Latin-1.
+bool IsLatin1CharSet(int nCharSet) {
+    return nCharSet == 0 || nCharSet == 1;
+}
+
+} // namespace
+
+CTdCfgPage7::CTdCfgPage7(bool bNoFileArg) : CTdCfgPage(IDD_PAGE7, bNoFileArg) {
+    std::memset(m_abMsg, 0x20, sizeof m_abMsg);
+}
+
+QWidget* CTdCfgPage7::CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent) {
+    const auto* pId = std::find(std::begin(IDC_P7_CELLS), std::end(IDC_P7_CELLS), ctl.nId);
+    if (ctl.eKind != CtlKind::Edit || pId == std::end(IDC_P7_CELLS))
+        return nullptr;
+    const int nIndex = static_cast<int>(pId - std::begin(IDC_P7_CELLS));
+    auto* pCell = new CTdCharEdit(pParent);
+    pCell->m_nIndex = nIndex;
+    pCell->m_pPage = this;
+    m_aCells[nIndex] = pCell;
+    return pCell;
+}
+
+void CTdCfgPage7::OnInitPage() {
+    OnClicked(IDC_P7_EMBEDDED, [this] { OnEmbeddedData(); });
+    OnClicked(IDC_P7_PREVIOUS, [this] { OnPreviousMessage(); });
+    OnClicked(IDC_P7_NEXT, [this] { OnNextMessage(); });
+}
+
+void CTdCfgPage7::DoDataExchange(CTdDataExchange& dx) {
+    TdDdxText(dx, IDC_P7_ENABLE_BIT, m_strEnableBit);
+    TdDdxText(dx, IDC_P7_MSG_ADDRESS, m_strMsgAddress);
+    TdDdxText(dx, IDC_P7_MODE, m_strMode);
+}
 
 bool CTdCfgPage7::OnSetActive() {
     GetSheet()->SetWizardButtons(TDWIZB_BACK | TDWIZB_FINISH);
+    ShowMessage();
     return CTdCfgPage::OnSetActive();
+}
+
+bool CTdCfgPage7::OnKillActive() {
+    if (!UpdateData(true))
+        return false;
+    SaveMessage();
+    return true;
 }
 
 bool CTdCfgPage7::OnWizardFinish() {
     if (!UpdateData(true))
         return false;
+    // The message on screen counts even if the user never stepped away from it.
+    SaveMessage();
     const CTdCfgData& data = GetData();
     if (!data.WriteAwlFile()) {
         // The model has told the user why. Closing now would throw the whole
@@ -24,4 +80,204 @@ bool CTdCfgPage7::OnWizardFinish() {
                      .arg(QString::fromStdString(data.m_strFileName)),
                  QStringLiteral("Dispomat"), TDMB_OK);
     return true;
+}
+
+int CTdCfgPage7::GetCellCount() const {
+    return GetData().m_nMsgChars == kRowBytes ? kRowBytes : kMessageBytes;
+}
+
+int CTdCfgPage7::GetMsgCount() const {
+    return std::clamp(GetData().m_nMsgCount, 1, kMaxMessages);
+}
+
+void CTdCfgPage7::ShowMessage() {
+    const CTdCfgData& data = GetData();
+    const int nCount = GetMsgCount();
+    // The count may have been lowered on an earlier page: the last message
+    // then stands in for the one left behind.
+    m_nCurMsg = std::clamp(m_nCurMsg, 0, nCount - 1);
+
+    SetDlgItemText(IDC_P7_GROUP,
+                   QString::fromStdString(
+                       FormatTd(LoadTdString(IDS_MSG_TITLE), {m_nCurMsg + 1, data.m_nMsgCount})));
+    SetDlgItemText(IDC_P7_INTRO, QString::fromStdString(
+                                     FormatTd(LoadTdString(IDS_MSG_INTRO), {data.m_nMsgCount})));
+    m_strMsgAddress = FormatTd("DBB%d", {data.GetMsgAddress(m_nCurMsg)});
+    m_strEnableBit =
+        FormatTd("DBX%d.%d", {data.GetEnableByte(m_nCurMsg), data.GetEnableBit(m_nCurMsg)});
+    m_strMode = m_bInsert ? "INS" : "OVR";
+    EnableDlgItem(IDC_P7_PREVIOUS, m_nCurMsg > 0);
+    EnableDlgItem(IDC_P7_NEXT, m_nCurMsg + 1 < nCount);
+    LoadMessage();
+    UpdateData(false);
+}
+
+void CTdCfgPage7::LoadMessage() {
+    const CTdCfgData& data = GetData();
+    std::memcpy(m_abMsg, data.m_abMsgText[m_nCurMsg], kMessageBytes);
+    m_bMsgAck = data.m_abMsgAck[m_nCurMsg] != 0;
+    const int nCells = GetCellCount();
+    for (int k = 0; k < kMessageBytes; ++k)
+        m_aCells[k]->setVisible(k < nCells);
+    MoveCursorTo(0);
+    RefreshGrid();
+}
+
+void CTdCfgPage7::SaveMessage() {
+    CTdCfgData& data = GetData();
+    std::memcpy(data.m_abMsgText[m_nCurMsg], m_abMsg, kMessageBytes);
+    data.m_abMsgAck[m_nCurMsg] = m_bMsgAck ? 1 : 0;
+}
+
+void CTdCfgPage7::RefreshGrid() {
+    // Only cells whose content or state changed are touched, so a keystroke
+    // costs a few widget updates rather than forty.
+    const TdConstMessage msg(m_abMsg);
+    for (int r = 0; r < 2; ++r) {
+        const TdConstRow row = GetConstMessageRow(msg, r);
+        for (int c = 0; c < kRowBytes; ++c) {
+            CTdCharEdit* pCell = m_aCells[r * kRowBytes + c];
+            const bool bField = IsInField(row, c);
+            pCell->SetReadOnly(bField);
+            // A byte from 0x80 up shows as its Latin-1 character.
+            pCell->ShowChar(bField ? 0 : char16_t(row[c]));
+        }
+    }
+}
+
+bool CTdCfgPage7::ToMessageByte(QChar ch, uint8_t& nByte) const {
+    const char16_t u = ch.unicode();
+    if ((u >= 0x20 && u <= 0x7F) ||
+        (u >= 0xA0 && u <= 0xFF && IsLatin1CharSet(GetData().m_nCharSet))) {
+        nByte = static_cast<uint8_t>(u);
+        return true;
+    }
+    return false;
+}
+
+bool CTdCfgPage7::TypeAt(int nIndex, uint8_t nByte) {
+    return TypeChar(GetMessageRow(TdMessage(m_abMsg), nIndex / kRowBytes), nIndex % kRowBytes,
+                    nByte, m_bInsert);
+}
+
+void CTdCfgPage7::MoveCursorTo(int nIndex) {
+    OnCellFocus(nIndex);
+    m_aCells[nIndex]->setFocus(Qt::OtherFocusReason);
+}
+
+void CTdCfgPage7::OnCellFocus(int nIndex) {
+    // Only the cursor's cell is a tab stop, so Tab leaves the grid in one
+    // step and brings the user back to the cell last used.
+    m_aCells[m_nCurCell]->setFocusPolicy(Qt::ClickFocus);
+    m_nCurCell = nIndex;
+    m_aCells[m_nCurCell]->setFocusPolicy(Qt::StrongFocus);
+}
+
+void CTdCfgPage7::OnCellText(int nIndex, const QString& strText) {
+    OnCellFocus(nIndex);
+    PasteText(strText);
+}
+
+void CTdCfgPage7::PasteText(const QString& strText) {
+    const int nLast = GetCellCount() - 1;
+    int k = m_nCurCell;
+    bool bTyped = false;
+    for (const QChar ch : strText) {
+        uint8_t nByte = 0;
+        if (!ToMessageByte(ch, nByte))
+            break;
+        bTyped = true;
+        if (!TypeAt(k, nByte) || k == nLast)
+            break;
+        ++k;
+    }
+    // A character that typing drops never reaches the grid.
+    if (!bTyped)
+        return;
+    if (k != m_nCurCell)
+        MoveCursorTo(k);
+    RefreshGrid();
+}
+
+QString CTdCfgPage7::GetMessageText() const {
+    const int nCells = GetCellCount();
+    QString strText;
+    strText.reserve(nCells);
+    const TdConstMessage msg(m_abMsg);
+    for (int k = 0; k < nCells; ++k) {
+        const bool bField = IsInField(GetConstMessageRow(msg, k / kRowBytes), k % kRowBytes);
+        strText += bField ? QChar(u' ') : QChar(char16_t(m_abMsg[k]));
+    }
+    return strText;
+}
+
+void CTdCfgPage7::OnCellBackspace(int nIndex) {
+    OnCellFocus(nIndex);
+    if (BackspaceChar(GetMessageRow(TdMessage(m_abMsg), nIndex / kRowBytes), nIndex % kRowBytes))
+        OnCellMoveLeft(nIndex);
+    RefreshGrid();
+}
+
+void CTdCfgPage7::OnCellDelete(int nIndex) {
+    OnCellFocus(nIndex);
+    DeleteChar(GetMessageRow(TdMessage(m_abMsg), nIndex / kRowBytes), nIndex % kRowBytes);
+    RefreshGrid();
+}
+
+void CTdCfgPage7::OnCellMoveLeft(int nIndex) {
+    if (nIndex > 0)
+        MoveCursorTo(nIndex - 1);
+}
+
+void CTdCfgPage7::OnCellMoveRight(int nIndex) {
+    if (nIndex < GetCellCount() - 1)
+        MoveCursorTo(nIndex + 1);
+}
+
+void CTdCfgPage7::OnCellPaste(int nIndex) {
+    OnCellFocus(nIndex);
+    PasteText(QGuiApplication::clipboard()->text());
+}
+
+void CTdCfgPage7::OnCellCopy() const {
+    QGuiApplication::clipboard()->setText(GetMessageText());
+}
+
+void CTdCfgPage7::OnToggleInsert() {
+    m_bInsert = !m_bInsert;
+    m_strMode = m_bInsert ? "INS" : "OVR";
+    SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
+}
+
+void CTdCfgPage7::OnEmbeddedData() {
+    const CTdCfgData& data = GetData();
+    const TdMessage msg(m_abMsg);
+    const CTdCfgFieldLocation loc = LocateField(msg, m_nCurCell);
+    uint16_t wField = loc.m_wHead;
+    CTdEmbeddedDataDlg dlg(this);
+    // The dialog refuses a field longer than the room, so PlaceField never
+    // runs over the next field or the row's end.
+    const int nResult = dlg.EditField(wField, data.GetMsgAddress(m_nCurMsg), loc.m_nStart,
+                                      loc.m_nRoom, data.m_bPassword, data.m_nPassword, m_bMsgAck);
+    if (nResult == TDIDC_OK)
+        m_bMsgAck = PlaceField(msg, loc.m_nStart, loc.m_nLength, wField) != 0;
+    else if (nResult == IDC_ED_DELETE && loc.m_bFound)
+        RemoveField(msg, loc.m_nStart, loc.m_nLength);
+    RefreshGrid();
+}
+
+void CTdCfgPage7::OnPreviousMessage() {
+    SaveMessage();
+    if (m_nCurMsg > 0) {
+        --m_nCurMsg;
+        ShowMessage();
+    }
+}
+
+void CTdCfgPage7::OnNextMessage() {
+    SaveMessage();
+    if (m_nCurMsg + 1 < GetMsgCount()) {
+        ++m_nCurMsg;
+        ShowMessage();
+    }
 }

@@ -1,14 +1,95 @@
 #pragma once
 
+#include "tdcfgdata.h"
+#include "tdcfgmessage.h"
 #include "tdcfgpage.h"
 
-// Page 7: the message editor, the last page. For now it shows its controls
-// and finishes the wizard: Finish writes the configuration to the
-// destination file and confirms it.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CTdCharEdit;
+
+// Page 7: the message editor, the last page. A grid of 40 one-character
+// cells, laid out like the display's two rows of 20, edits a working copy of
+// one message at a time with the byte rules of the message model; the
+// Embedded Data dialog places, changes and removes fields; Finish saves the
+// message on screen and writes the configuration to the destination file.
 class CTdCfgPage7 : public CTdCfgPage {
 public:
     explicit CTdCfgPage7(bool bNoFileArg);
 
     bool OnSetActive() override;
+    bool OnKillActive() override;
     bool OnWizardFinish() override;
+
+    // Title, addresses, mode and step buttons of message m_nCurMsg, then LoadMessage.
+    void ShowMessage();
+    // Copies message m_nCurMsg and its acknowledgement flag into the working
+    // copy, sets up the grid with the cursor on cell 0 and redraws it.
+    void LoadMessage();
+    // Copies the working copy (all 40 bytes) and its flag back into the record.
+    void SaveMessage();
+    // Shows the working copy: a character in an editable cell, a field as a
+    // run of blank read-only cells as long as the field.
+    void RefreshGrid();
+
+    // Calls from the cells, each with the index 0..39 of the cell concerned.
+    void OnCellText(int nIndex, const QString& strText);
+    void OnCellBackspace(int nIndex);
+    void OnCellDelete(int nIndex);
+    void OnCellMoveLeft(int nIndex);
+    void OnCellMoveRight(int nIndex);
+    // Moves the cursor to cell nIndex and gives that cell the focus.
+    void MoveCursorTo(int nIndex);
+    void OnCellFocus(int nIndex);
+    void OnCellPaste(int nIndex);
+    void OnCellCopy() const;
+    void OnToggleInsert();
+
+    // Types strText from the cursor on, character by character under the
+    // typing mode in force, up to the end of the message, a line break or the
+    // first character that typing refuses; redraws the grid once.
+    void PasteText(const QString& strText);
+    // The text of the working copy (20 or 40 characters), a field as blanks.
+    QString GetMessageText() const;
+
+    // The Embedded Data dialog for the field under the cursor, or for a new
+    // field at the cursor; OK places or changes the field, Delete removes it.
+    void OnEmbeddedData();
+    void OnPreviousMessage();
+    void OnNextMessage();
+
+    TdConstMessage GetWorkingMessage() const { return TdConstMessage(m_abMsg); }
+    int GetCurCell() const { return m_nCurCell; }
+    int GetCurMsg() const { return m_nCurMsg; }
+    bool IsInsertMode() const { return m_bInsert; }
+    CTdCharEdit* GetCell(int nIndex) const { return m_aCells[nIndex]; }
+
+protected:
+    void DoDataExchange(CTdDataExchange& dx) override;
+    QWidget* CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent) override;
+    void OnInitPage() override;
+
+private:
+    // Cells in use: 20 or 40.
+    int GetCellCount() const;
+    // Messages that can be shown: the configured count, kept within 1..80.
+    int GetMsgCount() const;
+    // The byte a typed character stands for; false when typing drops it.
+    bool ToMessageByte(QChar ch, uint8_t& nByte) const;
+    // TypeChar at cell nIndex under the mode in force; true when stored.
+    bool TypeAt(int nIndex, uint8_t nByte);
+
+    std::string m_strEnableBit;
+    std::string m_strMsgAddress;
+    std::string m_strMode;
+    std::array<CTdCharEdit*, kMessageBytes> m_aCells{};
+    int m_nCurCell = 0;
+    uint8_t m_abMsg[kMessageBytes];
+    bool m_bInsert = false;
+    int m_nCurMsg = 0;
+    bool m_bMsgAck = false;
 };

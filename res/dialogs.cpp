@@ -160,8 +160,10 @@ constexpr CtlTemplate kPage6[] = {
 
 // Page 7: message editor. The 40 character cells stand in cell order: column
 // j of a row at x = 126 + 13 j, the first row at y = 59, the second at y = 87.
-// The page fills 1041, 1042, 1028, 1029 and 1030 when it is shown.
-constexpr unsigned kCell = kEdit | CS_HSCROLL;
+// The page fills 1041, 1042, 1028, 1029 and 1030 when it is shown. The cells
+// are no tab stops of their own: the page makes the cell under the cursor the
+// grid's one tab stop, so Tab leaves the grid in one step.
+constexpr unsigned kCell = CS_BORDER | CS_HSCROLL;
 
 constexpr CtlTemplate kPage7[] = {
     {IDC_P7_INTRO, Static, 120, 13, 261, 22, "Message texts", 0},

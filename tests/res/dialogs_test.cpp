@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +25,13 @@ constexpr int kClosedListHeight = 14;
 bool IsFocusable(CtlKind eKind) {
     return eKind == CtlKind::Edit || eKind == CtlKind::Button || eKind == CtlKind::Check ||
            eKind == CtlKind::DropList;
+}
+
+// The message grid's cells are reached through the one tab stop that the
+// page gives the cell under the cursor, not through tab stops of their own.
+bool IsGridCell(int nDlg, int nId) {
+    return nDlg == IDD_PAGE7 && std::find(std::begin(IDC_P7_CELLS), std::end(IDC_P7_CELLS), nId) !=
+                                    std::end(IDC_P7_CELLS);
 }
 
 const CtlTemplate* FindControl(const DlgTemplate& dlg, int nId) {
@@ -95,7 +104,7 @@ TEST(DialogTemplates, AreWellFormed) {
                 ctl.eKind == CtlKind::Radio && (pPrev == nullptr || pPrev->eKind != CtlKind::Radio);
             if (bGroupStart) {
                 EXPECT_EQ(ctl.nStyle & (CS_GROUP | CS_TABSTOP), CS_GROUP | CS_TABSTOP);
-            } else if (IsFocusable(ctl.eKind)) {
+            } else if (IsFocusable(ctl.eKind) && !IsGridCell(pDlg->nId, ctl.nId)) {
                 EXPECT_TRUE(ctl.nStyle & CS_TABSTOP);
             } else {
                 EXPECT_FALSE(ctl.nStyle & CS_TABSTOP);
@@ -221,11 +230,10 @@ TEST(DialogTemplates, NamedIdsAreTheirControls) {
     }
 }
 
-// Tab visits the controls in template order; the message grid runs cell by
-// cell through both display rows.
+// Tab visits the controls in template order; the message grid's cells stand
+// in cell order through both display rows.
 TEST(DialogTemplates, TabOrderAndMessageGrid) {
-    std::vector<int> aPage7Tabs(std::begin(IDC_P7_CELLS), std::end(IDC_P7_CELLS));
-    aPage7Tabs.insert(aPage7Tabs.end(), {IDC_P7_EMBEDDED, IDC_P7_PREVIOUS, IDC_P7_NEXT});
+    const std::vector<int> aPage7Tabs = {IDC_P7_EMBEDDED, IDC_P7_PREVIOUS, IDC_P7_NEXT};
     const struct {
         int nDlg;
         std::vector<int> aTabs;
@@ -263,6 +271,7 @@ TEST(DialogTemplates, TabOrderAndMessageGrid) {
         EXPECT_EQ(pCell->cx, 12);
         EXPECT_EQ(pCell->cy, 14);
         EXPECT_EQ(pCell->nStyle & CS_BORDER, CS_BORDER);
+        EXPECT_EQ(pCell - page7.aControls.data(), k + 2) << "cells out of order";
     }
 }
 
