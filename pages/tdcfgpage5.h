@@ -2,11 +2,24 @@
 
 #include "tdcfgpage.h"
 
-// Page 5: message size and number of messages. For now the page shows its controls and its wizard
-// buttons; it does not yet exchange values with the record.
+// Page 5: the message size, 20 or 40 characters, and the number of messages,
+// 1 to 80. The page never touches the message bytes: a smaller size or count
+// leaves every message buffer of the record as it is.
 class CTdCfgPage5 : public CTdCfgPage {
 public:
     explicit CTdCfgPage5(bool bNoFileArg);
 
     bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    int m_nModeRadio; // radio group 1008/1009: 0 = 20 characters, 1 = 40 characters
+    int m_nCount;     // edit 1024: number of messages
+
+protected:
+    void DoDataExchange(CTdDataExchange& dx) override;
+    void OnInitPage() override;
+
+private:
+    void OnClickedMode();
+    void OnDeltaposCountSpin(int nDelta);
 };

@@ -2,12 +2,28 @@
 
 #include "tdcfgpage.h"
 
-// Page 6: placement of the parameter block, enable flags and messages in the data block. For now
-// the page shows its controls and its wizard buttons; it does not yet exchange values with the
-// record.
+// Page 6: where the parameter block, the message-enable flags and the
+// message texts lie in the data block, each given by its first byte. The page
+// shows how large each region is, refuses regions that share a byte, and asks
+// whether a block that does not start at byte 0 gets the pointer word at
+// bytes 0 and 1.
 class CTdCfgPage6 : public CTdCfgPage {
 public:
     explicit CTdCfgPage6(bool bNoFileArg);
 
     bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    int m_nMsgOffset;    // edit 1006: first byte of the message texts
+    int m_nEnableOffset; // edit 1003: first byte of the enable flags
+    int m_nBlockOffset;  // edit 1026: first byte of the parameter block
+
+protected:
+    void DoDataExchange(CTdDataExchange& dx) override;
+    void OnInitPage() override;
+
+private:
+    void OnDeltaposBlockSpin(int nDelta);
+    void OnDeltaposOffsetSpin(int& nOffset, int nDelta);
+    void RefuseOverlap();
 };

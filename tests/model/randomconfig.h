@@ -11,6 +11,31 @@
 #include <array>
 #include <random>
 
+// Places the three regions of d (0 the parameter block, 1 the enable flags,
+// 2 the messages) in the order given, from byte 0 or behind the pointer
+// word, each fnGap() bytes behind the end of the one before it.
+template <class FnGap>
+void PlaceRegions(CTdCfgData& d, const std::array<int, 3>& anOrder, bool bPointer, FnGap fnGap) {
+    d.m_bBlockPointer = bPointer;
+    int a = bPointer ? 2 : 0;
+    for (int nRegion : anOrder) {
+        a += fnGap();
+        switch (nRegion) {
+        case 0:
+            d.m_nBlockStart = a;
+            a += d.GetBlockLength();
+            break;
+        case 1:
+            d.m_nEnableStart = a;
+            a += d.GetEnableBytes();
+            break;
+        default:
+            d.m_nMsgStart = a;
+            a += d.m_nMsgCount * d.m_nMsgChars;
+        }
+    }
+}
+
 // Fills d with a random writable configuration: any language, character
 // set, menus, password, function-key byte and update interval; either
 // message size and 1..80 messages; the parameter block, the enable flags and
@@ -38,27 +63,11 @@ inline void MakeRandomConfig(CTdCfgData& d, std::mt19937& rng, bool bSmall = fal
 
     // The three regions in a random order, with gaps of 0..40 bytes (now
     // and then a large one), starting at 0 or behind the pointer word.
-    d.m_bBlockPointer = Pick(0, 1) == 1;
+    const bool bPointer = Pick(0, 1) == 1;
     std::array<int, 3> anOrder = {0, 1, 2};
     std::shuffle(anOrder.begin(), anOrder.end(), rng);
-    int a = d.m_bBlockPointer ? 2 : 0;
-    for (int nRegion : anOrder) {
-        a += !bSmall && Pick(0, 5) == 0 ? Pick(0, 3000) : Pick(0, 40);
-        switch (nRegion) {
-        case 0:
-            d.m_nBlockStart = a;
-            a += d.GetBlockLength();
-            break;
-        case 1:
-            d.m_nEnableStart = a;
-            a += d.GetEnableBytes();
-            break;
-        case 2:
-            d.m_nMsgStart = a;
-            a += d.m_nMsgCount * d.m_nMsgChars;
-            break;
-        }
-    }
+    PlaceRegions(d, anOrder, bPointer,
+                 [&] { return !bSmall && Pick(0, 5) == 0 ? Pick(0, 3000) : Pick(0, 40); });
 
     for (int v = 0; v < kMaxMessages; ++v) {
         uint8_t* p = d.m_abMsgText[v];

@@ -9,12 +9,17 @@ class QComboBox;
 class QRadioButton;
 
 // The wizard opened on one of its pages: started on a new destination file
-// (so the record holds the defaults), the record set up while page 1 shows,
+// (so the record holds the defaults), the record set up before page 1 shows,
 // then Next up to the page.
 class PageTest : public WizardTest {
 protected:
     // nPage counts from 1; fnSetup (when given) changes the record first.
     CTdCfgWizard& StartOnPage(int nPage, const std::function<void(CTdCfgData&)>& fnSetup = {});
+    // A set-up that puts every field of data into the record but the
+    // destination path.
+    static std::function<void(CTdCfgData&)> Taking(const CTdCfgData& data);
+    // Presses Next until page nPage (from 1) shows.
+    void GoToPage(int nPage);
 
     QComboBox* List(int nId) const;
     QRadioButton* Radio(int nId) const;
@@ -22,4 +27,6 @@ protected:
     // requests run.
     static void Press(Qt::Key key);
     static QWidget* Focus();
+    // Clicks the up (nArrow -1) or down (+1) arrow of spin nId.
+    void ClickSpin(int nId, int nArrow) const;
 };

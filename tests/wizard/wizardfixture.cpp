@@ -8,8 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-CTdCfgWizard& WizardTest::Start(const std::string& strFileArg) {
+CTdCfgWizard& WizardTest::Start(const std::string& strFileArg,
+                                const std::function<void(CTdCfgData&)>& fnSetup) {
     m_pWizard = std::make_unique<CTdCfgWizard>(nullptr, strFileArg.empty(), strFileArg);
+    if (fnSetup)
+        fnSetup(m_pWizard->m_data);
     m_pWizard->show();
     m_pWizard->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_pWizard.get()));

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,10 @@ protected:
     void TearDown() override { m_pWizard.reset(); }
 
     // Builds and shows the wizard as the application would with these
-    // start-up arguments (no file argument when strFileArg is empty).
-    CTdCfgWizard& Start(const std::string& strFileArg = {});
+    // start-up arguments (no file argument when strFileArg is empty);
+    // fnSetup (when given) changes the record before the first page shows.
+    CTdCfgWizard& Start(const std::string& strFileArg = {},
+                        const std::function<void(CTdCfgData&)>& fnSetup = {});
 
     // A path in the temporary folder.
     std::string PathOf(const char* pszName) const;

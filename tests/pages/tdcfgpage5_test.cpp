@@ -1,0 +1,213 @@
+#include "pagefixture.h"
+#include "resource.h"
+#include "tdmodalscript.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+// Index of page 5 among the pages, counted from 0.
+constexpr int kPage5 = 4;
+
+using Page5Test = PageTest;
+
+CTdCfgData Record(int nMsgChars, int nMsgCount) {
+    CTdCfgData data;
+    data.m_nMsgChars = nMsgChars;
+    data.m_nMsgCount = nMsgCount;
+    return data;
+}
+
+TEST_F(Page5Test, ShowsSizeAndCountOfTheRecord) {
+    struct Case {
+        int nMsgChars;
+        int nMsgCount;
+        bool b40;
+        const char* pszShown;
+    } const aCases[] = {
+        {20, 1, false, "1"},
+        {40, 3, true, "3"},
+        // Any size but 20 shows as 40 characters; the count is not limited.
+        {0, 95, true, "95"},
+        {40, 0, true, "0"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nMsgCount);
+        CTdModalScript script;
+        CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(c.nMsgChars, c.nMsgCount)));
+        EXPECT_EQ(Radio(IDC_P5_MODE20)->isChecked(), !c.b40);
+        EXPECT_EQ(Radio(IDC_P5_MODE40)->isChecked(), c.b40);
+        EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), c.pszShown);
+        EXPECT_TRUE(wizard.GetBackButton()->isEnabled());
+        EXPECT_TRUE(wizard.GetNextButton()->isEnabled());
+        EXPECT_FALSE(wizard.GetFinishButton()->isEnabled());
+        EXPECT_TRUE(script.GetBoxes().empty());
+        m_pWizard.reset();
+    }
+}
+
+// Leaving by Next or by Back stores the size and the count limited to 1..80.
+TEST_F(Page5Test, LeavingStoresSizeAndLimitedCount) {
+    struct Case {
+        int nMode; // IDC_P5_MODE20 or IDC_P5_MODE40
+        const char* pszTyped;
+        int nMsgChars;
+        int nMsgCount;
+    } const aCases[] = {
+        {IDC_P5_MODE40, "3", 40, 3},           {IDC_P5_MODE20, " 7 ", 20, 7},
+        {IDC_P5_MODE20, "0", 20, 1},           {IDC_P5_MODE40, "-5", 40, 1},
+        {IDC_P5_MODE20, "500", 20, 80},        {IDC_P5_MODE40, "80", 40, 80},
+        {IDC_P5_MODE40, "81", 40, 80},         {IDC_P5_MODE20, "1", 20, 1},
+        {IDC_P5_MODE20, "-2147483648", 20, 1}, {IDC_P5_MODE40, "2147483647", 40, 80},
+    };
+    for (bool bBack : {false, true}) {
+        for (const Case& c : aCases) {
+            SCOPED_TRACE(std::string(c.pszTyped) + (bBack ? " back" : " next"));
+            CTdModalScript script;
+            CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(40, 10)));
+            QTest::mouseClick(Radio(c.nMode), Qt::LeftButton);
+            TypeInto(IDC_P5_COUNT, c.pszTyped);
+            if (bBack)
+                Back();
+            else
+                Next();
+            EXPECT_EQ(wizard.GetActiveIndex(), bBack ? kPage5 - 1 : kPage5 + 1);
+            EXPECT_EQ(wizard.m_data.m_nMsgChars, c.nMsgChars);
+            EXPECT_EQ(wizard.m_data.m_nMsgCount, c.nMsgCount);
+            EXPECT_TRUE(script.GetBoxes().empty());
+            m_pWizard.reset();
+        }
+    }
+}
+
+TEST_F(Page5Test, CountThatIsNoIntegerKeepsTheUserAndTheRecord) {
+    for (const char* pszTyped : {"", "abc", "9999999999"}) {
+        SCOPED_TRACE(pszTyped);
+        for (bool bBack : {false, true}) {
+            CTdModalScript script;
+            CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(20, 5)));
+            QTest::mouseClick(Radio(IDC_P5_MODE40), Qt::LeftButton);
+            TypeInto(IDC_P5_COUNT, pszTyped);
+            if (bBack)
+                Back();
+            else
+                Next();
+            EXPECT_EQ(wizard.GetActiveIndex(), kPage5);
+            EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
+            EXPECT_EQ(script.GetBoxes().size(), 1u);
+            EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_P5_COUNT));
+            EXPECT_EQ(wizard.m_data.m_nMsgChars, 20);
+            EXPECT_EQ(wizard.m_data.m_nMsgCount, 5);
+            m_pWizard.reset();
+        }
+    }
+}
+
+// A click on a size limits only the upper end of the count.
+TEST_F(Page5Test, ClickOnASizeLimitsTheCountToEighty) {
+    struct Case {
+        int nMode;
+        const char* pszTyped;
+        const char* pszShown;
+    } const aCases[] = {
+        {IDC_P5_MODE40, "500", "80"}, {IDC_P5_MODE20, "500", "80"}, {IDC_P5_MODE40, "0", "0"},
+        {IDC_P5_MODE20, "-3", "-3"},  {IDC_P5_MODE20, "80", "80"},  {IDC_P5_MODE40, "12", "12"},
+    };
+    CTdModalScript script;
+    StartOnPage(5);
+    for (const Case& c : aCases) {
+        TypeInto(IDC_P5_COUNT, c.pszTyped);
+        QTest::mouseClick(Radio(c.nMode), Qt::LeftButton);
+        EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), c.pszShown) << c.pszTyped;
+        EXPECT_TRUE(Radio(c.nMode)->isChecked());
+    }
+    EXPECT_TRUE(script.GetBoxes().empty());
+    // No integer: the message, and the count last taken replaces the text.
+    TypeInto(IDC_P5_COUNT, "x");
+    QTest::mouseClick(Radio(IDC_P5_MODE20), Qt::LeftButton);
+    EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
+    EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), "12");
+    EXPECT_TRUE(Radio(IDC_P5_MODE20)->isChecked());
+}
+
+TEST_F(Page5Test, SpinStepsWithinOneToEighty) {
+    struct Case {
+        const char* pszTyped;
+        int nArrow; // -1 up arrow, +1 down arrow
+        const char* pszShown;
+    } const aCases[] = {
+        {"5", -1, "6"},   {"5", +1, "4"},           {"1", +1, "1"},           {"80", -1, "80"},
+        {"95", +1, "80"}, {"0", -1, "1"},           {"-7", +1, "1"},          {"2", +1, "1"},
+        {"79", -1, "80"}, {"-2147483648", +1, "1"}, {"2147483647", -1, "80"},
+    };
+    CTdModalScript script;
+    StartOnPage(5);
+    for (const Case& c : aCases) {
+        TypeInto(IDC_P5_COUNT, c.pszTyped);
+        ClickSpin(IDC_P5_COUNT_SPIN, c.nArrow);
+        EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), c.pszShown) << c.pszTyped << " " << c.nArrow;
+    }
+    EXPECT_TRUE(script.GetBoxes().empty());
+    // No integer: the message, and the step applies to the count last taken.
+    TypeInto(IDC_P5_COUNT, "abc");
+    ClickSpin(IDC_P5_COUNT_SPIN, -1);
+    EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
+    EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), "80");
+}
+
+// Size and count only say how much of each buffer and how many buffers are
+// used: no message byte changes when either shrinks.
+TEST_F(Page5Test, LeavingTouchesNoMessageByte) {
+    CTdCfgData data = Record(40, 10);
+    for (int v = 0; v < kMaxMessages; ++v) {
+        for (int k = 0; k < kMessageBytes; ++k)
+            data.m_abMsgText[v][k] = static_cast<uint8_t>(0x21 + (v * 7 + k) % 0xDE);
+        data.m_abMsgAck[v] = v % 2;
+    }
+    CTdModalScript script;
+    CTdCfgWizard& wizard = StartOnPage(5, Taking(data));
+    QTest::mouseClick(Radio(IDC_P5_MODE20), Qt::LeftButton);
+    TypeInto(IDC_P5_COUNT, "5");
+    Next();
+    ASSERT_EQ(wizard.GetActiveIndex(), kPage5 + 1);
+    EXPECT_EQ(wizard.m_data.m_nMsgChars, 20);
+    EXPECT_EQ(wizard.m_data.m_nMsgCount, 5);
+    EXPECT_EQ(std::memcmp(wizard.m_data.m_abMsgText, data.m_abMsgText, sizeof data.m_abMsgText), 0);
+    EXPECT_EQ(std::memcmp(wizard.m_data.m_abMsgAck, data.m_abMsgAck, sizeof data.m_abMsgAck), 0);
+}
+
+// From the keyboard: the size group is one tab stop whose arrows move the
+// choice, Tab goes on to the count, Up and Down in the count step it, Enter
+// presses Next.
+TEST_F(Page5Test, WorksFromTheKeyboard) {
+    CTdModalScript script;
+    CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(20, 3)));
+    ASSERT_EQ(QApplication::focusWidget(), Radio(IDC_P5_MODE20));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(Radio(IDC_P5_MODE40)->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Radio(IDC_P5_MODE40));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P5_COUNT));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), "4");
+    // Shift+Tab goes back to the size group, to the checked button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Radio(IDC_P5_MODE40));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ProcessTdEvents();
+    EXPECT_EQ(wizard.GetActiveIndex(), kPage5 + 1);
+    EXPECT_EQ(wizard.m_data.m_nMsgChars, 40);
+    EXPECT_EQ(wizard.m_data.m_nMsgCount, 4);
+    EXPECT_TRUE(script.GetBoxes().empty());
+}
+
+} // namespace
