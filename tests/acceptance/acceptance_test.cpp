@@ -1,9 +1,13 @@
 #include "appdriver.h"
+#include "resource.h"
 #include "tdcfgdata.h"
 #include "tdmodalscript.h"
 #include "tdwizardsheet.h"
 
-#include <QFileInfo>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -50,6 +54,103 @@ TEST_F(AcceptanceTest, CancelOnEveryPageWritesNothing) {
             }
         }
     }
+}
+
+// Places a field through the Embedded Data dialog by keys: the data format,
+// the display format (Signed unless nDisplayDown moves on), the digits by the
+// spin's Up key and the edit permission.
+void ScriptField(CTdModalScript& script, int nDataRight, int nDigits, bool bEditable) {
+    script.OnDialog([=](QDialog& dlg) {
+        QTimer::singleShot(0, &dlg, [=, &dlg] {
+            // Keys go to the dialog once it is the active window.
+            EXPECT_TRUE(AppDriverTest::Activate(dlg));
+            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("None")));
+            for (int i = 0; i < nDataRight; ++i)
+                AppDriverTest::Key(Qt::Key_Right);
+            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("Digits to the right of the decimal")));
+            for (int i = 0; i < nDigits; ++i)
+                AppDriverTest::Key(Qt::Key_Up);
+            if (bEditable) {
+                EXPECT_TRUE(
+                    AppDriverTest::TabTo(QStringLiteral("User is allowed to edit this data")));
+                AppDriverTest::Key(Qt::Key_Space);
+            }
+            AppDriverTest::Key(Qt::Key_Return);
+        });
+        return dlg.exec();
+    });
+}
+
+// The typical run, from a start without arguments to Finish, by keys alone:
+// an RT22 with German menus and Latin 1, a password, M10, three messages of
+// 40 characters, the second with a signed-word field with one decimal digit.
+TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
+    const std::string strPath = PathOf("TYPICAL.AWL");
+    CTdModalScript script;
+    ScriptField(script, 1, 1, true);
+    EXPECT_TRUE(RunApp({}, [&] {
+        // Destination: the path; data block 1 stays.
+        Type(QString::fromStdString(strPath));
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 1);
+        // Display type, German menus, Latin 1.
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Home);
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 2);
+        // Both menus stay; the password protection on with 4711.
+        ASSERT_TRUE(TabTo(QStringLiteral("No")));
+        Key(Qt::Key_Left);
+        Key(Qt::Key_Tab);
+        Type(QStringLiteral("4711"));
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 3);
+        // Function keys on M10.
+        Type(QStringLiteral("10"));
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 4);
+        // 40 characters, 3 messages.
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        Type(QStringLiteral("3"));
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 5);
+        // The layout as the page proposes it.
+        EXPECT_EQ(TextOf(IDC_P6_ENABLE), "14");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+
+        // Message 1.
+        Type(QStringLiteral("Pump 1 running"));
+        Keys(Qt::Key_Right, 6);
+        Type(QStringLiteral("Level OK"));
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+        // Message 2, with the field at column 5.
+        Type(QStringLiteral("Temp "));
+        ASSERT_TRUE(TabTo(QStringLiteral("Embedded data...")));
+        Key(Qt::Key_Space);
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        Keys(Qt::Key_Right, 4);
+        Type(QStringLiteral(" degC"));
+        Keys(Qt::Key_Right, 6);
+        Type(QStringLiteral("Setpoint reached"));
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+        // Message 3, then Enter presses Finish.
+        Type(QStringLiteral("Check filter"));
+        Keys(Qt::Key_Right, 8);
+        Type(QStringLiteral("Press F1 to ack"));
+        Key(Qt::Key_Return);
+    }));
+    EXPECT_EQ(script.GetDialogCount(), 1);
+    ASSERT_FALSE(script.GetBoxes().empty());
+    EXPECT_EQ(script.GetLastText().toStdString(),
+              "The file " + strPath + " was created successfully!");
+    EXPECT_EQ(ReadFile(strPath), ReadGolden("typical.awl"));
 }
 
 } // namespace

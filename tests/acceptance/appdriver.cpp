@@ -45,7 +45,22 @@ CTdWizardSheet* AppDriverTest::Sheet() {
     return pSheet && pSheet->isVisible() ? pSheet : nullptr;
 }
 
+bool AppDriverTest::Activate(QWidget& window) {
+    for (int i = 0; i < 100 && !window.isActiveWindow(); ++i) {
+        window.activateWindow();
+        QTest::qWait(5);
+    }
+    return window.isActiveWindow();
+}
+
 QWidget* AppDriverTest::Focus() {
+    // The offscreen platform has no window manager that gives the wizard its
+    // activation back when a dialog or message box above it closes.
+    if (!QApplication::activeWindow()) {
+        if (QWidget* pModal = QApplication::activeModalWidget()) {
+            EXPECT_TRUE(Activate(*pModal));
+        }
+    }
     if (QWidget* pFocus = QApplication::focusWidget())
         return pFocus;
     return QApplication::activeWindow();
@@ -74,6 +89,19 @@ void AppDriverTest::Type(const QString& strText) {
         QTest::keyClick(pFocus, ch.toLatin1());
         ProcessTdEvents();
     }
+}
+
+bool AppDriverTest::TabTo(const QString& strName) {
+    for (int i = 0; i < 60; ++i) {
+        QWidget* pFocus = Focus();
+        if (!pFocus)
+            return false;
+        const auto* pButton = qobject_cast<QAbstractButton*>(pFocus);
+        if ((pButton && pButton->text() == strName) || pFocus->accessibleName() == strName)
+            return true;
+        Key(Qt::Key_Tab);
+    }
+    return false;
 }
 
 void AppDriverTest::Click(const QString& strButton) {

@@ -21,8 +21,14 @@ protected:
     // Returns false when the wizard never showed or was still open after it.
     bool RunApp(const std::vector<std::string>& aArgs, const std::function<void()>& fnDrive);
 
+public:
+    // The key helpers also serve scripts of dialogs that run above the wizard.
+
     // The wizard on screen, or null.
     static CTdWizardSheet* Sheet();
+    // Makes the window active, as a window manager does for a new window;
+    // false when it never becomes active.
+    static bool Activate(QWidget& window);
     // The widget with the keyboard focus, or the active window.
     static QWidget* Focus();
     // One key to the focus widget, then the posted events run.
@@ -30,11 +36,15 @@ protected:
     static void Keys(int nKey, int nTimes);
     // Types the text into the focus widget, character by character.
     static void Type(const QString& strText);
+    // Presses Tab until a control named strName (its text, or the label
+    // before it) has the focus; false when Tab never gets there.
+    static bool TabTo(const QString& strName);
     // Clicks a button of the wizard (by its visible text) with the mouse.
     static void Click(const QString& strButton);
     // The visible text of the active page's control nId ("" when it has none).
     static QString TextOf(int nId);
 
+protected:
     std::string PathOf(const char* pszName) const;
     static std::string ReadFile(const std::string& strPath);
     static void WriteFile(const std::string& strPath, const std::string& strText);
