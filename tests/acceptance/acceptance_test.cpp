@@ -153,4 +153,127 @@ TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
     EXPECT_EQ(ReadFile(strPath), ReadGolden("typical.awl"));
 }
 
+// The row of message text that cells nFirst to nFirst + 19 show.
+QString RowOnScreen(int nFirst) {
+    QString strRow;
+    for (int k = nFirst; k < nFirst + 20; ++k) {
+        const QString strCell = AppDriverTest::TextOf(IDC_P7_CELLS[k]);
+        strRow += strCell.isEmpty() ? QStringLiteral("_") : strCell;
+    }
+    return strRow;
+}
+
+// A file written by the wizard, named on the command line: every page shows
+// its values; one message is changed and a field added, and Finish writes
+// the file again with exactly those changes.
+TEST_F(AcceptanceTest, FileArgumentIsShownChangedAndWrittenAgain) {
+    const std::string strPath = PathOf("TD.AWL");
+    WriteFile(strPath, ReadGolden("typical.awl"));
+    CTdModalScript script;
+    // An unsigned word without digits, not editable.
+    script.OnDialog([](QDialog& dlg) {
+        QTimer::singleShot(0, &dlg, [&dlg] {
+            EXPECT_TRUE(AppDriverTest::Activate(dlg));
+            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("None")));
+            AppDriverTest::Key(Qt::Key_Right);
+            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("Signed")));
+            AppDriverTest::Key(Qt::Key_Right);
+            AppDriverTest::Key(Qt::Key_Return);
+        });
+        return dlg.exec();
+    });
+    EXPECT_TRUE(RunApp({strPath}, [&] {
+        EXPECT_EQ(TextOf(IDC_P1_DBNUMBER), "1");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 1);
+        EXPECT_EQ(TextOf(IDC_P2_RT22), "RT22 from Kelvane");
+        EXPECT_EQ(TextOf(IDC_P2_RT22_LANGUAGE), "German");
+        EXPECT_EQ(TextOf(IDC_P2_CHARSET), "Latin 1");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 2);
+        EXPECT_EQ(TextOf(IDC_P3_TIMEOFDAY_YES), "Yes");
+        EXPECT_EQ(TextOf(IDC_P3_FORCE_YES), "Yes");
+        EXPECT_EQ(TextOf(IDC_P3_PASSWORD_YES), "Yes");
+        EXPECT_EQ(TextOf(IDC_P3_PASSWORD), "4711");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 3);
+        EXPECT_EQ(TextOf(IDC_P4_MBYTE), "10");
+        EXPECT_EQ(TextOf(IDC_P4_UPDATE), "As fast as possible");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 4);
+        EXPECT_EQ(TextOf(IDC_P5_MODE40),
+                  "40 character message mode - displays one messages at a time");
+        EXPECT_EQ(TextOf(IDC_P5_COUNT), "3");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 5);
+        EXPECT_EQ(TextOf(IDC_P6_BLOCK), "0");
+        EXPECT_EQ(TextOf(IDC_P6_ENABLE), "14");
+        EXPECT_EQ(TextOf(IDC_P6_MSG), "32");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+        EXPECT_EQ(TextOf(IDC_P7_MSG_ADDRESS), "DBB32");
+        EXPECT_EQ(TextOf(IDC_P7_ENABLE_BIT), "DBX14.7");
+        EXPECT_EQ(RowOnScreen(0), "Pump 1 running      ");
+        EXPECT_EQ(RowOnScreen(20), "Level OK            ");
+
+        // Message 1 gets a field behind its text.
+        Keys(Qt::Key_Right, 15);
+        ASSERT_TRUE(TabTo(QStringLiteral("Embedded data...")));
+        Key(Qt::Key_Space);
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+        EXPECT_EQ(TextOf(IDC_P7_MSG_ADDRESS), "DBB72");
+        EXPECT_EQ(RowOnScreen(0), "Temp ____ degC      ");
+        EXPECT_EQ(RowOnScreen(20), "Setpoint reached    ");
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+        EXPECT_EQ(RowOnScreen(0), "Check filter        ");
+        // Message 3: "Check" becomes "Clean" in overwrite mode.
+        Key(Qt::Key_Right);
+        Type(QStringLiteral("lean"));
+        Key(Qt::Key_Return);
+    }));
+    ASSERT_FALSE(script.GetBoxes().empty());
+    EXPECT_EQ(script.GetLastText().toStdString(),
+              "The file " + strPath + " was created successfully!");
+    EXPECT_EQ(ReadFile(strPath), ReadGolden("typical-edited.awl"));
+}
+
+// A file with the parameter block above byte 0 and the pointer word at DBW0
+// passes every page unchanged and comes back byte for byte.
+TEST_F(AcceptanceTest, BlockAboveZeroWithPointerWordPassesUnchanged) {
+    const std::string strPath = PathOf("POINTER.AWL");
+    CTdCfgData data;
+    data.m_nDbNumber = 12;
+    data.m_nLanguage = 4;
+    data.m_nCharSet = 1;
+    data.m_bPassword = true;
+    data.m_nPassword = 815;
+    data.m_nFKeyByte = 7;
+    data.m_nUpdateRate = 9;
+    data.m_nMsgCount = 4;
+    data.m_nBlockStart = 20;
+    data.m_bBlockPointer = true;
+    data.m_nEnableStart = 40;
+    data.m_nMsgStart = 48;
+    const std::string strText = "Tank \x11\x21\0\0\0\0 full";
+    std::copy(strText.begin(), strText.end(), data.m_abMsgText[2]);
+    data.SetMessageAck(2, 1);
+    data.m_strFileName = strPath;
+    ASSERT_TRUE(data.WriteAwlFile());
+    const std::string strBefore = ReadFile(strPath);
+
+    CTdModalScript script;
+    script.Answer(TDID_YES);
+    EXPECT_TRUE(RunApp({strPath}, [&] {
+        for (int nPage = 1; nPage < 7; ++nPage)
+            Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+        Key(Qt::Key_Return);
+    }));
+    ASSERT_EQ(script.GetBoxes().size(), 2u);
+    EXPECT_EQ(script.GetBoxes()[0].strText, "Place block offset at DBW0?");
+    EXPECT_EQ(ReadFile(strPath), strBefore);
+}
+
 } // namespace
