@@ -1,0 +1,279 @@
+#include "appdriver.h"
+#include "resource.h"
+#include "tdcfgdata.h"
+#include "tdmodalscript.h"
+#include "tdwizardsheet.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+using AcceptanceTest = AppDriverTest;
+
+// Cancel (and Escape) on any page ends the program without writing or
+// changing a file, with or without a file argument.
+TEST_F(AcceptanceTest, CancelOnEveryPageWritesNothing) {
+    const std::string strExisting = PathOf("TD.AWL");
+    CTdCfgData data;
+    data.m_nDbNumber = 4;
+    data.m_nMsgCount = 2;
+    data.m_strFileName = strExisting;
+    ASSERT_TRUE(data.WriteAwlFile());
+    const std::string strBefore = ReadFile(strExisting);
+    const std::string strNew = PathOf("new.awl");
+
+    for (int nPage = 1; nPage <= 7; ++nPage) {
+        for (const bool bWithFile : {false, true}) {
+            for (const bool bEscape : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "page " << nPage << (bWithFile ? ", file" : "")
+                                                << (bEscape ? ", Escape" : ", Cancel"));
+                CTdModalScript script;
+                std::vector<std::string> aArgs;
+                if (bWithFile)
+                    aArgs.push_back(strExisting);
+                EXPECT_TRUE(RunApp(aArgs, [&] {
+                    if (!bWithFile)
+                        Type(QString::fromStdString(strNew));
+                    // Enter presses Next on every page but the last.
+                    for (int i = 1; i < nPage; ++i)
+                        Key(Qt::Key_Return);
+                    ASSERT_EQ(Sheet()->GetActiveIndex(), nPage - 1);
+                    if (bEscape)
+                        Key(Qt::Key_Escape);
+                    else
+                        Click(QStringLiteral("Cancel"));
+                }));
+                EXPECT_TRUE(script.GetBoxes().empty());
+                EXPECT_EQ(ReadFile(strExisting), strBefore);
+                EXPECT_FALSE(std::filesystem::exists(strNew));
+            }
+        }
+    }
+}
+
+// Places a field through the Embedded Data dialog by keys: the data format,
+// the display format (Signed unless nDisplayDown moves on), the digits by the
+// spin's Up key and the edit permission.
+void ScriptField(CTdModalScript& script, int nDataRight, int nDigits, bool bEditable) {
+    script.OnDialog([=](QDialog& dlg) {
+        QTimer::singleShot(0, &dlg, [=, &dlg] {
+            // Keys go to the dialog once it is the active window.
+            EXPECT_TRUE(AppDriverTest::Activate(dlg));
+            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("None")));
+            for (int i = 0; i < nDataRight; ++i)
+                AppDriverTest::Key(Qt::Key_Right);
+            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("Digits to the right of the decimal")));
+            for (int i = 0; i < nDigits; ++i)
+                AppDriverTest::Key(Qt::Key_Up);
+            if (bEditable) {
+                EXPECT_TRUE(
+                    AppDriverTest::TabTo(QStringLiteral("User is allowed to edit this data")));
+                AppDriverTest::Key(Qt::Key_Space);
+            }
+            AppDriverTest::Key(Qt::Key_Return);
+        });
+        return dlg.exec();
+    });
+}
+
+// The typical run, from a start without arguments to Finish, by keys alone:
+// an RT22 with German menus and Latin 1, a password, M10, three messages of
+// 40 characters, the second with a signed-word field with one decimal digit.
+TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
+    const std::string strPath = PathOf("TYPICAL.AWL");
+    CTdModalScript script;
+    ScriptField(script, 1, 1, true);
+    EXPECT_TRUE(RunApp({}, [&] {
+        // Destination: the path; data block 1 stays.
+        Type(QString::fromStdString(strPath));
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 1);
+        // Display type, German menus, Latin 1.
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Home);
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 2);
+        // Both menus stay; the password protection on with 4711.
+        ASSERT_TRUE(TabTo(QStringLiteral("No")));
+        Key(Qt::Key_Left);
+        Key(Qt::Key_Tab);
+        Type(QStringLiteral("4711"));
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 3);
+        // Function keys on M10.
+        Type(QStringLiteral("10"));
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 4);
+        // 40 characters, 3 messages.
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        Type(QStringLiteral("3"));
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 5);
+        // The layout as the page proposes it.
+        EXPECT_EQ(TextOf(IDC_P6_ENABLE), "14");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+
+        // Message 1.
+        Type(QStringLiteral("Pump 1 running"));
+        Keys(Qt::Key_Right, 6);
+        Type(QStringLiteral("Level OK"));
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+        // Message 2, with the field at column 5.
+        Type(QStringLiteral("Temp "));
+        ASSERT_TRUE(TabTo(QStringLiteral("Embedded data...")));
+        Key(Qt::Key_Space);
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        Keys(Qt::Key_Right, 4);
+        Type(QStringLiteral(" degC"));
+        Keys(Qt::Key_Right, 6);
+        Type(QStringLiteral("Setpoint reached"));
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+        // Message 3, then Enter presses Finish.
+        Type(QStringLiteral("Check filter"));
+        Keys(Qt::Key_Right, 8);
+        Type(QStringLiteral("Press F1 to ack"));
+        Key(Qt::Key_Return);
+    }));
+    EXPECT_EQ(script.GetDialogCount(), 1);
+    ASSERT_FALSE(script.GetBoxes().empty());
+    EXPECT_EQ(script.GetLastText().toStdString(),
+              "The file " + strPath + " was created successfully!");
+    EXPECT_EQ(ReadFile(strPath), ReadGolden("typical.awl"));
+}
+
+// The row of message text that cells nFirst to nFirst + 19 show.
+QString RowOnScreen(int nFirst) {
+    QString strRow;
+    for (int k = nFirst; k < nFirst + 20; ++k) {
+        const QString strCell = AppDriverTest::TextOf(IDC_P7_CELLS[k]);
+        strRow += strCell.isEmpty() ? QStringLiteral("_") : strCell;
+    }
+    return strRow;
+}
+
+// A file written by the wizard, named on the command line: every page shows
+// its values; one message is changed and a field added, and Finish writes
+// the file again with exactly those changes.
+TEST_F(AcceptanceTest, FileArgumentIsShownChangedAndWrittenAgain) {
+    const std::string strPath = PathOf("TD.AWL");
+    WriteFile(strPath, ReadGolden("typical.awl"));
+    CTdModalScript script;
+    // An unsigned word without digits, not editable.
+    script.OnDialog([](QDialog& dlg) {
+        QTimer::singleShot(0, &dlg, [&dlg] {
+            EXPECT_TRUE(AppDriverTest::Activate(dlg));
+            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("None")));
+            AppDriverTest::Key(Qt::Key_Right);
+            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("Signed")));
+            AppDriverTest::Key(Qt::Key_Right);
+            AppDriverTest::Key(Qt::Key_Return);
+        });
+        return dlg.exec();
+    });
+    EXPECT_TRUE(RunApp({strPath}, [&] {
+        EXPECT_EQ(TextOf(IDC_P1_DBNUMBER), "1");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 1);
+        EXPECT_EQ(TextOf(IDC_P2_RT22), "RT22 from Kelvane");
+        EXPECT_EQ(TextOf(IDC_P2_RT22_LANGUAGE), "German");
+        EXPECT_EQ(TextOf(IDC_P2_CHARSET), "Latin 1");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 2);
+        EXPECT_EQ(TextOf(IDC_P3_TIMEOFDAY_YES), "Yes");
+        EXPECT_EQ(TextOf(IDC_P3_FORCE_YES), "Yes");
+        EXPECT_EQ(TextOf(IDC_P3_PASSWORD_YES), "Yes");
+        EXPECT_EQ(TextOf(IDC_P3_PASSWORD), "4711");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 3);
+        EXPECT_EQ(TextOf(IDC_P4_MBYTE), "10");
+        EXPECT_EQ(TextOf(IDC_P4_UPDATE), "As fast as possible");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 4);
+        EXPECT_EQ(TextOf(IDC_P5_MODE40),
+                  "40 character message mode - displays one messages at a time");
+        EXPECT_EQ(TextOf(IDC_P5_COUNT), "3");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 5);
+        EXPECT_EQ(TextOf(IDC_P6_BLOCK), "0");
+        EXPECT_EQ(TextOf(IDC_P6_ENABLE), "14");
+        EXPECT_EQ(TextOf(IDC_P6_MSG), "32");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+        EXPECT_EQ(TextOf(IDC_P7_MSG_ADDRESS), "DBB32");
+        EXPECT_EQ(TextOf(IDC_P7_ENABLE_BIT), "DBX14.7");
+        EXPECT_EQ(RowOnScreen(0), "Pump 1 running      ");
+        EXPECT_EQ(RowOnScreen(20), "Level OK            ");
+
+        // Message 1 gets a field behind its text.
+        Keys(Qt::Key_Right, 15);
+        ASSERT_TRUE(TabTo(QStringLiteral("Embedded data...")));
+        Key(Qt::Key_Space);
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+        EXPECT_EQ(TextOf(IDC_P7_MSG_ADDRESS), "DBB72");
+        EXPECT_EQ(RowOnScreen(0), "Temp ____ degC      ");
+        EXPECT_EQ(RowOnScreen(20), "Setpoint reached    ");
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+        EXPECT_EQ(RowOnScreen(0), "Check filter        ");
+        // Message 3: "Check" becomes "Clean" in overwrite mode.
+        Key(Qt::Key_Right);
+        Type(QStringLiteral("lean"));
+        Key(Qt::Key_Return);
+    }));
+    ASSERT_FALSE(script.GetBoxes().empty());
+    EXPECT_EQ(script.GetLastText().toStdString(),
+              "The file " + strPath + " was created successfully!");
+    EXPECT_EQ(ReadFile(strPath), ReadGolden("typical-edited.awl"));
+}
+
+// A file with the parameter block above byte 0 and the pointer word at DBW0
+// passes every page unchanged and comes back byte for byte.
+TEST_F(AcceptanceTest, BlockAboveZeroWithPointerWordPassesUnchanged) {
+    const std::string strPath = PathOf("POINTER.AWL");
+    CTdCfgData data;
+    data.m_nDbNumber = 12;
+    data.m_nLanguage = 4;
+    data.m_nCharSet = 1;
+    data.m_bPassword = true;
+    data.m_nPassword = 815;
+    data.m_nFKeyByte = 7;
+    data.m_nUpdateRate = 9;
+    data.m_nMsgCount = 4;
+    data.m_nBlockStart = 20;
+    data.m_bBlockPointer = true;
+    data.m_nEnableStart = 40;
+    data.m_nMsgStart = 48;
+    const std::string strText = "Tank \x11\x21\0\0\0\0 full";
+    std::copy(strText.begin(), strText.end(), data.m_abMsgText[2]);
+    data.SetMessageAck(2, 1);
+    data.m_strFileName = strPath;
+    ASSERT_TRUE(data.WriteAwlFile());
+    const std::string strBefore = ReadFile(strPath);
+
+    CTdModalScript script;
+    script.Answer(TDID_YES);
+    EXPECT_TRUE(RunApp({strPath}, [&] {
+        for (int nPage = 1; nPage < 7; ++nPage)
+            Key(Qt::Key_Return);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+        Key(Qt::Key_Return);
+    }));
+    ASSERT_EQ(script.GetBoxes().size(), 2u);
+    EXPECT_EQ(script.GetBoxes()[0].strText, "Place block offset at DBW0?");
+    EXPECT_EQ(ReadFile(strPath), strBefore);
+}
+
+} // namespace
