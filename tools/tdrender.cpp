@@ -1,6 +1,9 @@
 // Draws each page of the wizard, as the user first sees it when started
 // without a file argument, into OUTDIR/page1.png .. page7.png, and the
-// Embedded Data dialog into OUTDIR/embedded.png.
+// Embedded Data dialog into OUTDIR/embedded.png. With an AWL file, the pages
+// show that configuration, as after picking the file on page 1, and the
+// dialog shows the first field of its messages.
+#include "tdcfgmessage.h"
 #include "tdcfgwizard.h"
 #include "tdembeddeddatadlg.h"
 #include "tdmodal.h"
@@ -48,8 +51,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tdrender OUTDIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tdrender OUTDIR [FILE.AWL]\n");
         return 2;
     }
     InitTdResources();
@@ -58,8 +61,14 @@ int main(int argc, char** argv) {
         return 1;
 
     bool bDone = true;
+    CTdCfgData data;
+    if (argc == 3 && !data.ReadAwlFile(argv[2])) {
+        std::fprintf(stderr, "tdrender: cannot read %s\n", argv[2]);
+        return 1;
+    }
     {
         CTdCfgWizard sheet(nullptr, true);
+        sheet.m_data = data;
         sheet.show();
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             sheet.SetActivePage(i);
@@ -69,7 +78,25 @@ int main(int argc, char** argv) {
     CTdRenderHandler handler(outDir.filePath(QStringLiteral("embedded.png")));
     CTdModalHandler* pPrevious = SetTdModalHandler(&handler);
     CTdEmbeddedDataDlg dlg;
-    dlg.DoModal();
+    uint16_t wField = 0;
+    int nMsgAddress = data.m_nMsgStart;
+    int nFieldPos = 0;
+    int nRoom = 2;
+    bool bMsgAck = false;
+    for (int v = 0; v < data.m_nMsgCount && !wField; ++v) {
+        for (int p = 0; p < data.m_nMsgChars && !wField; ++p) {
+            const CTdCfgFieldLocation field = LocateField(data.m_abMsgText[v], p);
+            if (field.m_bFound) {
+                wField = field.m_wHead;
+                nMsgAddress = data.m_nMsgStart + v * data.m_nMsgChars;
+                nFieldPos = field.m_nStart;
+                nRoom = field.m_nRoom;
+                bMsgAck = data.m_abMsgAck[v] != 0;
+            }
+        }
+    }
+    dlg.EditField(wField, nMsgAddress, nFieldPos, nRoom, data.m_bPassword, data.m_nPassword,
+                  bMsgAck);
     SetTdModalHandler(pPrevious);
     return bDone && handler.m_bSaved ? 0 : 1;
 }
