@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-CTdCfgData::CTdCfgData() : m_bBlockPointer(false) {
+CTdCfgData::CTdCfgData() {
     SetDefaults();
 }
 

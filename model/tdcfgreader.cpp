@@ -197,7 +197,7 @@ bool DecodeLayout(const uint8_t* pb, long long nBlock, CLayout* pLayout) {
     l.nBlock = nBlock;
     l.nBlockEnd = nBlock + 10 + (bPasswordWord ? 2 : 0) + (bCharSetWord ? 2 : 0);
     l.nMsg = pb[6] << 8 | pb[7];
-    l.nMsgEnd = l.nMsg + pb[4] * ((pb[3] & 0x0F) ? 40 : 20);
+    l.nMsgEnd = l.nMsg + static_cast<long long>(pb[4]) * ((pb[3] & 0x0F) ? 40 : 20);
     l.nFlags = pb[8] << 8 | pb[9];
     l.nFlagsEnd = l.nFlags + (pb[4] + 7) / 8;
     auto Overlap = [](long long a0, long long a1, long long b0, long long b1) {
@@ -234,7 +234,7 @@ int FindBlockAddress(CPieceCursor cur) {
     if (!bEnded)
         return 0;
 
-    const long long n = static_cast<long long>(abImage.size());
+    const auto n = static_cast<long long>(abImage.size());
     // anNonZero[a]: non-zero bytes below address a.
     std::vector<int> anNonZero(abImage.size() + 1, 0);
     for (size_t a = 0; a < abImage.size(); ++a)
@@ -436,7 +436,7 @@ private:
         // "VB" and a in decimal (a is never negative here).
         char szLabel[16];
         char* p = szLabel + sizeof szLabel;
-        unsigned n = static_cast<unsigned>(a);
+        auto n = static_cast<unsigned>(a);
         do {
             *--p = static_cast<char>('0' + n % 10);
             n /= 10;
@@ -560,7 +560,7 @@ bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResu
         return false;
     }
     // Never more than one byte past the limit is held, whatever the file.
-    size_t nHint = 64 * 1024;
+    size_t nHint = size_t{64} * 1024;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         long nSize = std::ftell(file.get());
         if (nSize >= 0)

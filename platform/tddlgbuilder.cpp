@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <utility>
+
 namespace {
 
 Qt::Alignment TextAlignment(unsigned nStyle) {
@@ -28,7 +30,7 @@ Qt::Alignment TextAlignment(unsigned nStyle) {
 // grows with the dialog font like everything else.
 class CTdPicture : public QLabel {
 public:
-    CTdPicture(const QPixmap& pixmap, QWidget* pParent) : QLabel(pParent), m_pixmap(pixmap) {
+    CTdPicture(QPixmap pixmap, QWidget* pParent) : QLabel(pParent), m_pixmap(std::move(pixmap)) {
         setAlignment(Qt::AlignCenter);
     }
 

@@ -12,6 +12,9 @@ packages=(
 if [ "${TDWIZARD_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
+if [ "${TDWIZARD_TIDY_DEPS:-0}" = 1 ]; then
+    packages+=(clang-tidy)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
