@@ -8,9 +8,13 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    desktop-file-utils libxml2-utils shared-mime-info
 )
 if [ "${TDWIZARD_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
+fi
+if [ "${TDWIZARD_PACKAGE_DEPS:-0}" = 1 ]; then
+    packages+=(dpkg-dev file)
 fi
 if [ "${TDWIZARD_TIDY_DEPS:-0}" = 1 ]; then
     packages+=(clang-tidy)
