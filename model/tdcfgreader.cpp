@@ -95,8 +95,9 @@ public:
 
     // The value of the piece: the hexadecimal number after its last "#".
     bool TakeValue(int* pnValue) const {
-        const size_t nHash = Get().rfind('#');
-        return nHash != std::string_view::npos && ParseHex(Get(), nHash + 1, pnValue);
+        const std::string_view strPiece = Get();
+        const size_t nHash = strPiece.rfind('#');
+        return nHash != std::string_view::npos && ParseHex(strPiece, nHash + 1, pnValue);
     }
 
     // Moves to the next piece; false at the end of the text.
