@@ -1,5 +1,6 @@
 #include "largestconfig.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ CTdCfgData MakeLargestConfiguration(bool bPointer) {
         for (int k = 0; k < kMessageBytes; ++k)
             p[k] = static_cast<uint8_t>(0x41 + (v + k) % 26);
         for (int nRow = 0; nRow < 2; ++nRow) {
-            uint8_t* r = p + nRow * kRowBytes;
+            uint8_t* r = p + static_cast<ptrdiff_t>(nRow) * kRowBytes;
             r[1] = 0x19, r[2] = 0x52, r[3] = r[4] = r[5] = r[6] = 0;
             r[9] = 0x11, r[10] = 0x13, r[11] = r[12] = 0;
             r[16] = 0x11, r[17] = 0x00;

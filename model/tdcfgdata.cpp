@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-CTdCfgData::CTdCfgData() : m_bBlockPointer(false) {
+CTdCfgData::CTdCfgData() {
     SetDefaults();
 }
 

@@ -32,7 +32,7 @@ public:
     int m_nMsgChars;                  // 20 or 40 characters per message
     int m_nMsgCount;                  // 1..80 configured messages
     int m_nBlockStart;                // byte address of the parameter block
-    bool m_bBlockPointer;             // a pointer word VW0 holding m_nBlockStart is written
+    bool m_bBlockPointer = false;     // a pointer word VW0 holding m_nBlockStart is written
     int m_nEnableStart;               // byte address of the enable-flag region
     int m_nMsgStart;                  // byte address of message 1
     uint8_t m_abMsgAck[kMaxMessages]; // 0 or 1 per message

@@ -46,7 +46,9 @@ bool FollowLinks(const std::string& strPath, std::string& strTarget, int& nErrno
         if (!strLink.empty() && strLink[0] == '/')
             strTarget = strLink;
         else
-            strTarget = DirectoryOf(strTarget) + "/" + strLink;
+            strTarget = DirectoryOf(strTarget);
+        strTarget += '/';
+        strTarget += strLink;
     }
     nErrno = ELOOP;
     return false;

@@ -33,7 +33,7 @@ void AppendHex(std::string& out, unsigned nValue, bool bUpper, int nMinDigits) {
 }
 
 void AppendFormat(std::string& out, std::string_view tmpl, std::initializer_list<CTdArg> args) {
-    auto itArg = args.begin();
+    const auto* itArg = args.begin();
     for (size_t i = 0; i < tmpl.size(); ++i) {
         char c = tmpl[i];
         if (c != '%' || i + 1 == tmpl.size()) {

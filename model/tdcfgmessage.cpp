@@ -133,10 +133,10 @@ int PlaceField(TdMessage msg, int nStart, int nOldLength, uint16_t wHead) {
     ClipToRow(nStart, nOldLength, &nFrom, &nTo);
     std::fill(msg.begin() + nFrom, msg.begin() + nTo, kBlank);
 
-    const uint8_t nFormat = static_cast<uint8_t>(wHead & 0xFF);
+    const auto nFormat = static_cast<uint8_t>(wHead & 0xFF);
     // Only bits 0..4 make a control byte; a higher bit would turn it into a
     // character and the zero data bytes behind it into fields of their own.
-    const uint8_t nControl = static_cast<uint8_t>((wHead >> 8) & 0x1F);
+    const auto nControl = static_cast<uint8_t>((wHead >> 8) & 0x1F);
     ClipToRow(nStart, FieldLength(nFormat), &nFrom, &nTo);
     std::fill(msg.begin() + nFrom, msg.begin() + nTo, uint8_t{0});
     msg[nStart] = nControl;

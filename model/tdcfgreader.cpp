@@ -10,17 +10,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -70,60 +65,14 @@ inline bool ParseHex(std::string_view s, size_t nPos, int* pnValue, size_t* pnEn
     return true;
 }
 
-// Where the needle s occurs in t at or after nFrom, or npos. The scan is
-// anchored on a character of s that the writer's declaration lines rarely
-// hold, so that skipping them touches little more than memchr does.
+// Where s occurs in t at or after nFrom, or npos. The C library's memmem
+// rather than string_view::find: the declaration section in front of
+// "BEGIN" holds a "B" several times on every line, and find stops at each.
 size_t FindText(std::string_view t, std::string_view s, size_t nFrom) {
-    if (s.empty() || nFrom > t.size() || t.size() - nFrom < s.size())
+    if (nFrom > t.size())
         return std::string_view::npos;
-    constexpr std::string_view kCommon = " \t0123456789abcdefghijklmnopqrstuvwxyzVBYTE:=#;/.\r\n";
-    size_t k = 0;
-    while (k < s.size() && kCommon.find(s[k]) != std::string_view::npos)
-        ++k;
-    if (k == s.size())
-        k = 0;
-    const char* p = t.data() + nFrom + k;
-    const char* pEnd = t.data() + t.size() - (s.size() - 1 - k);
-    while (p < pEnd) {
-        p = static_cast<const char*>(std::memchr(p, s[k], static_cast<size_t>(pEnd - p)));
-        if (!p)
-            break;
-        if (std::memcmp(p - k, s.data(), s.size()) == 0)
-            return static_cast<size_t>(p - k - t.data());
-        ++p;
-    }
-    return std::string_view::npos;
-}
-
-// Offset of the first line feed among the n bytes at p, or n; *pnHash gets
-// the offset of the last "#" in front of it (npos when there is none).
-// Lines are short, so where the processor allows, 16 bytes are tested at a
-// time rather than calling memchr and then searching back for the "#".
-size_t ScanLine(const char* p, size_t n, size_t* pnHash) {
-    size_t k = 0;
-    *pnHash = std::string_view::npos;
-#if defined(__SSE2__)
-    const __m128i vEol = _mm_set1_epi8('\n');
-    const __m128i vHash = _mm_set1_epi8('#');
-    for (; k + 16 <= n; k += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
-        const unsigned nEol = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vEol)));
-        unsigned nHash = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vHash)));
-        if (nEol)
-            nHash &= (nEol & (~nEol + 1)) - 1; // only in front of the line feed
-        if (nHash)
-            *pnHash = k + static_cast<size_t>(31 - std::countl_zero(nHash));
-        if (nEol)
-            return k + static_cast<size_t>(std::countr_zero(nEol));
-    }
-#endif
-    for (; k < n; ++k) {
-        if (p[k] == '\n')
-            return k;
-        if (p[k] == '#')
-            *pnHash = k;
-    }
-    return n;
+    const void* p = memmem(t.data() + nFrom, t.size() - nFrom, s.data(), s.size());
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data()) : std::string_view::npos;
 }
 
 // Walks the text piece by piece, the way a line reader with a fixed buffer
@@ -146,7 +95,9 @@ public:
 
     // The value of the piece: the hexadecimal number after its last "#".
     bool TakeValue(int* pnValue) const {
-        return m_nHash != std::string_view::npos && ParseHex(Get(), m_nHash + 1, pnValue);
+        const std::string_view strPiece = Get();
+        const size_t nHash = strPiece.rfind('#');
+        return nHash != std::string_view::npos && ParseHex(strPiece, nHash + 1, pnValue);
     }
 
     // Moves to the next piece; false at the end of the text.
@@ -167,24 +118,19 @@ public:
 private:
     void Cut() {
         const size_t nLeft = m_strText.size() - m_nPos;
-        const size_t nLook = std::min(nLeft, kPieceChars + 2);
-        const char* p = m_strText.data() + m_nPos;
-        const size_t nEol = ScanLine(p, nLook, &m_nHash);
-        if (nEol < nLook) {
-            const size_t nChars = nEol + 1 - (nEol > 0 && p[nEol - 1] == '\r' ? 1 : 0);
-            if (nChars <= kPieceChars) {
-                m_nLength = nEol + 1;
-                return;
-            }
-        }
+        const std::string_view strLook = m_strText.substr(m_nPos, kPieceChars + 2);
+        const size_t nEol = strLook.find('\n');
         m_nLength = std::min(nLeft, kPieceChars);
-        m_nHash = Get().rfind('#');
+        if (nEol != std::string_view::npos) {
+            const size_t nChars = nEol + 1 - (nEol > 0 && strLook[nEol - 1] == '\r' ? 1 : 0);
+            if (nChars <= kPieceChars)
+                m_nLength = nEol + 1;
+        }
     }
 
     std::string_view m_strText;
     size_t m_nPos = 0;
     size_t m_nLength = 0;
-    size_t m_nHash = std::string_view::npos; // offset of the piece's last "#"
 };
 
 // Expects the literal s at position *pnPos of the line and moves past it.
@@ -252,7 +198,7 @@ bool DecodeLayout(const uint8_t* pb, long long nBlock, CLayout* pLayout) {
     l.nBlock = nBlock;
     l.nBlockEnd = nBlock + 10 + (bPasswordWord ? 2 : 0) + (bCharSetWord ? 2 : 0);
     l.nMsg = pb[6] << 8 | pb[7];
-    l.nMsgEnd = l.nMsg + pb[4] * ((pb[3] & 0x0F) ? 40 : 20);
+    l.nMsgEnd = l.nMsg + static_cast<long long>(pb[4]) * ((pb[3] & 0x0F) ? 40 : 20);
     l.nFlags = pb[8] << 8 | pb[9];
     l.nFlagsEnd = l.nFlags + (pb[4] + 7) / 8;
     auto Overlap = [](long long a0, long long a1, long long b0, long long b1) {
@@ -289,7 +235,7 @@ int FindBlockAddress(CPieceCursor cur) {
     if (!bEnded)
         return 0;
 
-    const long long n = static_cast<long long>(abImage.size());
+    const auto n = static_cast<long long>(abImage.size());
     // anNonZero[a]: non-zero bytes below address a.
     std::vector<int> anNonZero(abImage.size() + 1, 0);
     for (size_t a = 0; a < abImage.size(); ++a)
@@ -496,7 +442,7 @@ private:
         // "VB" and a in decimal (a is never negative here).
         char szLabel[16];
         char* p = szLabel + sizeof szLabel;
-        unsigned n = static_cast<unsigned>(a);
+        auto n = static_cast<unsigned>(a);
         do {
             *--p = static_cast<char>('0' + n % 10);
             n /= 10;
@@ -635,7 +581,7 @@ bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResu
         return false;
     }
     // Never more than one byte past the limit is held, whatever the file.
-    size_t nHint = 64 * 1024;
+    size_t nHint = size_t{64} * 1024;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         long nSize = std::ftell(file.get());
         if (nSize >= 0)

@@ -17,8 +17,8 @@ constexpr StringEntry kStringTable[] = {
 };
 
 const StringEntry* FindEntry(int nId) {
-    auto it = std::find_if(std::begin(kStringTable), std::end(kStringTable),
-                           [nId](const StringEntry& e) { return e.nId == nId; });
+    const auto* it = std::find_if(std::begin(kStringTable), std::end(kStringTable),
+                                  [nId](const StringEntry& e) { return e.nId == nId; });
     return it == std::end(kStringTable) ? nullptr : it;
 }
 

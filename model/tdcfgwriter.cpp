@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kEol = "\r\n";
 // The text is handed to the sink in pieces of about this size.
-constexpr size_t kFlushBytes = 64 * 1024;
+constexpr size_t kFlushBytes = size_t{64} * 1024;
 
 int FormatTextId(int nFormatCode) {
     switch (nFormatCode) {

@@ -60,7 +60,7 @@ void TdDdxText(CTdDataExchange& dx, int nId, std::string& strValue) {
     // refused when it is taken back.
     if (auto* pEdit = dx.GetDlg().GetDlgItemAs<QLineEdit>(nId);
         pEdit && strText.size() > pEdit->maxLength())
-        pEdit->setMaxLength(strText.size());
+        pEdit->setMaxLength(static_cast<int>(strText.size()));
     dx.GetDlg().SetDlgItemText(nId, strText);
 }
 
@@ -85,7 +85,8 @@ void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxCha
     if (!dx.IsSaving()) {
         // Qt would cut a longer text to the limit; the edit keeps it whole.
         if (pEdit)
-            pEdit->setMaxLength(std::max<qsizetype>(nMaxChars, pEdit->text().size()));
+            pEdit->setMaxLength(
+                static_cast<int>(std::max<qsizetype>(nMaxChars, pEdit->text().size())));
         return;
     }
     // Counted in characters as the user sees them.

@@ -28,22 +28,42 @@ Qt::Alignment TextAlignment(unsigned nStyle) {
 }
 
 // A picture control: the bitmap scaled into the control's frame, so that it
-// grows with the dialog font like everything else.
+// grows with the dialog font like everything else. It is scaled in device
+// pixels from the bitmap drawn for the screen's scaling, so that it stays
+// sharp on a high-DPI screen.
 class CTdPicture : public QLabel {
 public:
-    CTdPicture(const QPixmap& pixmap, QWidget* pParent) : QLabel(pParent), m_pixmap(pixmap) {
+    CTdPicture(int nBitmapId, QWidget* pParent) : QLabel(pParent), m_nBitmapId(nBitmapId) {
         setAlignment(Qt::AlignCenter);
     }
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override {
         QLabel::resizeEvent(pEvent);
-        if (!m_pixmap.isNull())
-            setPixmap(m_pixmap.scaled(contentsRect().size(), Qt::KeepAspectRatio,
-                                      Qt::SmoothTransformation));
+        ShowScaled();
+    }
+    void showEvent(QShowEvent* pEvent) override {
+        QLabel::showEvent(pEvent);
+        ShowScaled();
     }
 
 private:
+    void ShowScaled() {
+        const qreal dRatio = devicePixelRatioF();
+        if (m_pixmap.isNull() || dRatio != m_dRatio) {
+            m_pixmap = LoadTdBitmap(m_nBitmapId, dRatio);
+            m_dRatio = dRatio;
+        }
+        if (m_pixmap.isNull())
+            return;
+        QPixmap scaled = m_pixmap.scaled(contentsRect().size() * dRatio, Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(dRatio);
+        setPixmap(scaled);
+    }
+
+    int m_nBitmapId;
+    qreal m_dRatio = 0;
     QPixmap m_pixmap;
 };
 
@@ -140,7 +160,7 @@ QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
     case CtlKind::GroupBox:
         return new QGroupBox(strText, pParent);
     case CtlKind::Picture: {
-        auto* pPicture = new CTdPicture(LoadTdBitmap(IDB_WIZARD), pParent);
+        auto* pPicture = new CTdPicture(IDB_WIZARD, pParent);
         if (ctl.nStyle & (CS_SUNKEN | CS_BORDER))
             pPicture->setFrameStyle(QFrame::Panel |
                                     ((ctl.nStyle & CS_SUNKEN) ? QFrame::Sunken : QFrame::Plain));

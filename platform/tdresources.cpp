@@ -21,14 +21,16 @@ QString LoadTdQString(int nId) {
 QIcon LoadTdIcon(int nId) {
     QIcon icon;
     if (nId == IDI_APP) {
-        icon.addFile(QStringLiteral(":/res/icon32.png"), QSize(32, 32));
-        icon.addFile(QStringLiteral(":/res/icon16.png"), QSize(16, 16));
+        for (int nSize : {16, 22, 24, 32, 44, 48, 64, 96, 128, 256})
+            icon.addFile(QStringLiteral(":/res/icon%1.png").arg(nSize), QSize(nSize, nSize));
     }
     return icon;
 }
 
-QPixmap LoadTdBitmap(int nId) {
-    if (nId == IDB_WIZARD)
-        return QPixmap(QStringLiteral(":/res/wizard.png"));
-    return QPixmap();
+QPixmap LoadTdBitmap(int nId, qreal dDevicePixelRatio) {
+    if (nId != IDB_WIZARD)
+        return QPixmap();
+    // The reader sets a device pixel ratio of 2 from the "@2x" in the name.
+    return QPixmap(dDevicePixelRatio > 1.0 ? QStringLiteral(":/res/wizard@2x.png")
+                                           : QStringLiteral(":/res/wizard.png"));
 }

@@ -10,8 +10,11 @@ void InitTdResources();
 // String nId of the string table (255-character limit), as a QString.
 QString LoadTdQString(int nId);
 
-// Icon nId (128: the application icon in its 32 and 16 pixel images).
+// Icon nId (128: the application icon, drawn for each size from 16 to 256
+// pixels, so that it is sharp at 1x and 2x scaling alike).
 QIcon LoadTdIcon(int nId);
 
-// Bitmap nId (136: the wizard picture); a null pixmap when unknown.
-QPixmap LoadTdBitmap(int nId);
+// Bitmap nId (136: the wizard picture); a null pixmap when unknown. With a
+// device pixel ratio above 1, the picture drawn at twice the resolution,
+// whose device pixel ratio is 2.
+QPixmap LoadTdBitmap(int nId, qreal dDevicePixelRatio = 1.0);

@@ -9,9 +9,16 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core
+    desktop-file-utils libxml2-utils shared-mime-info
 )
 if [ "${TDWIZARD_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
+fi
+if [ "${TDWIZARD_PACKAGE_DEPS:-0}" = 1 ]; then
+    packages+=(dpkg-dev file)
+fi
+if [ "${TDWIZARD_TIDY_DEPS:-0}" = 1 ]; then
+    packages+=(clang-tidy)
 fi
 
 missing=()

@@ -23,7 +23,7 @@ constexpr int kMaxDbNumber = 32;
 
 } // namespace
 
-CTdCfgPage1::CTdCfgPage1(bool bNoFileArg) : CTdCfgPage(IDD_PAGE1, bNoFileArg), m_nDbNumber(1) {}
+CTdCfgPage1::CTdCfgPage1(bool bNoFileArg) : CTdCfgPage(IDD_PAGE1, bNoFileArg) {}
 
 void CTdCfgPage1::DoDataExchange(CTdDataExchange& dx) {
     TdDdxText(dx, IDC_P1_FILENAME, m_strFileName);

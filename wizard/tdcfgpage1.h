@@ -15,7 +15,7 @@ public:
     bool OnKillActive() override;
 
     std::string m_strFileName; // edit 1000
-    int m_nDbNumber;           // edit 1002
+    int m_nDbNumber = 1;       // edit 1002
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;

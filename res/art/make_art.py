@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Draws the wizard's pictures: the application icon (32 x 32 and 16 x 16)
-and the picture at the left of every page (120 x 223), both showing a
-two-line text display with its function keys.
+"""Draws the wizard's pictures: the application icon and the picture at the
+left of every page (120 x 223), both showing a two-line text display with its
+function keys.
+
+The icon is drawn for each pixel size by itself (iconN.png for N in
+ICON_SIZES, and icon.svg), the wizard picture at 1x and natively at 2x
+(wizard.png, wizard@2x.png), so that none is an enlarged bitmap.
 
 Plain Python 3, standard library only. Run it from any directory; it writes
-icon32.png, icon16.png and wizard.png next to itself. The output is the same
-on every run, so the committed PNGs can be checked against it.
+the pictures next to itself. The output is the same on every run, so the
+committed PNGs can be checked against it.
 """
 
+import array
 import os
 import struct
 import zlib
@@ -28,43 +33,48 @@ def mix(colour_a, colour_b, t):
 
 
 class Canvas:
-    """An RGBA image drawn in pixel coordinates of the final picture.
+    """An RGBA image. Shapes are given in design units; the picture has scale
+    pixels per unit, so that a picture designed at 1x is drawn natively at
+    2x rather than enlarged from the 1x bitmap.
 
     Samples are kept with premultiplied alpha, so that shapes on a clear
     background blend the same way as shapes on an opaque one."""
 
-    def __init__(self, width, height):
-        self.width = width
-        self.height = height
-        self.sw = width * SUPERSAMPLE
-        self.sh = height * SUPERSAMPLE
-        self.samples = [[0.0, 0.0, 0.0, 0.0] for _ in range(self.sw * self.sh)]
+    def __init__(self, width, height, scale=1, supersample=SUPERSAMPLE):
+        self.width = width * scale
+        self.height = height * scale
+        self.ss = supersample
+        self.per_unit = supersample * scale  # samples per design unit
+        self.sw = self.width * supersample
+        self.sh = self.height * supersample
+        self.samples = array.array("d", bytes(8 * 4 * self.sw * self.sh))
 
     def _blend(self, index, colour):
         r, g, b, a = colour
         if a <= 0.0:
             return
-        sample = self.samples[index]
+        s = self.samples
+        i = 4 * index
         keep = 1.0 - a
-        sample[0] = r * a + sample[0] * keep
-        sample[1] = g * a + sample[1] * keep
-        sample[2] = b * a + sample[2] * keep
-        sample[3] = a + sample[3] * keep
+        s[i] = r * a + s[i] * keep
+        s[i + 1] = g * a + s[i + 1] * keep
+        s[i + 2] = b * a + s[i + 2] * keep
+        s[i + 3] = a + s[i + 3] * keep
 
     def _span(self, lo, hi, limit):
-        """Sample indexes whose centres lie in [lo, hi) of final pixels."""
-        first = max(0, int(lo * SUPERSAMPLE + 0.5 - 1e-9))
-        last = min(limit, int(hi * SUPERSAMPLE + 0.5 - 1e-9))
+        """Sample indexes whose centres lie in [lo, hi) of design units."""
+        first = max(0, int(lo * self.per_unit + 0.5 - 1e-9))
+        last = min(limit, int(hi * self.per_unit + 0.5 - 1e-9))
         return range(first, last)
 
     def shape(self, x0, y0, x1, y1, inside, paint):
         """Blends paint(x, y) into every sample of the box x0..x1, y0..y1 for
-        which inside(x, y) holds; x and y are sample centres in pixels."""
+        which inside(x, y) holds; x and y are sample centres in design units."""
         for sy in self._span(y0, y1, self.sh):
-            y = (sy + 0.5) / SUPERSAMPLE
+            y = (sy + 0.5) / self.per_unit
             row = sy * self.sw
             for sx in self._span(x0, x1, self.sw):
-                x = (sx + 0.5) / SUPERSAMPLE
+                x = (sx + 0.5) / self.per_unit
                 if inside(x, y):
                     self._blend(row + sx, paint(x, y))
 
@@ -123,18 +133,18 @@ class Canvas:
 
     def pixels(self):
         """The picture as rows of 8-bit RGBA bytes, averaged down."""
-        n = SUPERSAMPLE * SUPERSAMPLE
+        ss = self.ss
+        n = ss * ss
+        s = self.samples
         rows = []
         for py in range(self.height):
             row = bytearray()
             for px in range(self.width):
                 total = [0.0, 0.0, 0.0, 0.0]
-                for sy in range(py * SUPERSAMPLE, (py + 1) * SUPERSAMPLE):
-                    base = sy * self.sw
-                    for sx in range(px * SUPERSAMPLE, (px + 1) * SUPERSAMPLE):
-                        sample = self.samples[base + sx]
-                        for k in range(4):
-                            total[k] += sample[k]
+                for sy in range(py * ss, (py + 1) * ss):
+                    base = 4 * (sy * self.sw + px * ss)
+                    for k in range(4 * ss):
+                        total[k % 4] += s[base + k]
                 alpha = total[3] / n
                 if alpha <= 0.0:
                     row += bytes(4)
@@ -234,16 +244,31 @@ GREY_KEY_TOP = rgb("#8d959f")
 GREY_KEY_BOTTOM = rgb("#5f6770")
 
 
-def draw_key(canvas, x0, y0, x1, y1, top, bottom, radius=1.5):
-    canvas.round_rect(x0, y0 + 0.6, x1, y1 + 0.6, radius, rgb("#000000", 0.35))
+def draw_key(canvas, x0, y0, x1, y1, top, bottom, scale=None):
+    """A key with its shadow, rim and highlight. With scale (pixels per unit
+    of the 32-unit icon grid) the rim and highlight are whole pixels; the
+    wizard picture gives none and keeps its own finer proportions."""
+    if scale is None:
+        radius = 1.5
+        canvas.round_rect(x0, y0 + 0.6, x1, y1 + 0.6, radius, rgb("#000000", 0.35))
+        canvas.round_rect(x0, y0, x1, y1, radius, KEY_EDGE)
+        canvas.vertical_gradient(x0 + 0.5, y0 + 0.5, x1 - 0.5, y1 - 0.5, radius - 0.4, top,
+                                 bottom)
+        canvas.rect(x0 + 1.5, y0 + 0.8, x1 - 1.5, y0 + 1.4, rgb("#ffffff", 0.35))
+        return
+    rim = max(1, round(scale * 0.5))
+    radius = scale
+    canvas.round_rect(x0, y0 + rim, x1, y1 + rim, radius, rgb("#000000", 0.35))
     canvas.round_rect(x0, y0, x1, y1, radius, KEY_EDGE)
-    canvas.vertical_gradient(x0 + 0.5, y0 + 0.5, x1 - 0.5, y1 - 0.5, radius - 0.4, top, bottom)
-    canvas.rect(x0 + 1.5, y0 + 0.8, x1 - 1.5, y0 + 1.4, rgb("#ffffff", 0.35))
+    canvas.vertical_gradient(x0 + rim, y0 + rim, x1 - rim, y1 - rim, max(radius - rim, 0), top,
+                             bottom)
+    canvas.rect(x0 + 2 * rim, y0 + rim, x1 - 2 * rim, y0 + 2 * rim, rgb("#ffffff", 0.35))
 
 
-def draw_wizard():
+def draw_wizard(scale=1):
+    """The wizard picture, 120 x 223 design units, at scale pixels per unit."""
     width, height = 120, 223
-    c = Canvas(width, height)
+    c = Canvas(width, height, scale)
 
     # Background: a deep blue that lightens towards the top, with a soft
     # glow behind the display.
@@ -325,30 +350,16 @@ def draw_wizard():
     c.rect(76, 198, 95, 208, rgb("#7d8793"))
     for i in range(3):
         c.rect(22, 204 + i * 3.5, 66, 205.4 + i * 3.5, rgb("#7b838d", 0.8))
-    return width, c.pixels()
+    return c.width, c.pixels()
 
 
-def draw_icon(size):
-    """The application icon: the display unit seen from the front. Both sizes
-    are laid out on whole pixels, so that the screen lines and keys stay
-    sharp."""
-    c = Canvas(size, size)
-    if size >= 32:
-        c.round_rect(1, 3, 32, 31, 3.5, rgb("#000000", 0.3))  # shadow
-        c.round_rect(0, 2, 31, 30, 3.5, BODY_EDGE)
-        c.vertical_gradient(1, 3, 30, 29, 2.8, BODY_TOP, BODY_BOTTOM)
-        c.round_rect(2, 5, 29, 18, 1.2, BEZEL)
-        c.vertical_gradient(3, 6, 28, 17, 0.3, LCD_TOP, LCD_BOTTOM)
-        # Two lines of text, one dark block per character.
-        for line, cells in enumerate((5, 7)):
-            for col in range(cells):
-                x = 5 + col * 3
-                y = 8 + line * 5
-                c.rect(x, y, x + 2, y + 3, LCD_DOT)
-        for i in range(4):
-            x = 3 + i * 7
-            draw_key(c, x, 21, x + 5, 26, KEY_TOP, KEY_BOTTOM, radius=1.0)
-    else:
+def draw_icon(c, size):
+    """The application icon, the display unit seen from the front, on a
+    canvas of size x size units. Every edge is put on a whole unit, worked
+    out for this size, so that the screen, the text and the keys stay sharp
+    at whatever size the icon is drawn; a 16-pixel icon has a layout of its
+    own, and from 96 pixels on the screen shows real characters."""
+    if size < 22:
         c.round_rect(0, 1, 16, 15, 2, BODY_EDGE)
         c.vertical_gradient(1, 2, 15, 14, 1.5, BODY_TOP, BODY_BOTTOM)
         c.rect(2, 3, 14, 10, BEZEL)
@@ -359,15 +370,127 @@ def draw_icon(size):
             x = 2 + i * 3
             c.rect(x, 11, x + 2, 13, KEY_TOP)
             c.rect(x, 12, x + 2, 13, KEY_BOTTOM)
+        return
+
+    # Laid out on a 32-unit grid, each place rounded to a whole pixel.
+    u = size / 32.0
+
+    def at(v):
+        return round(v * u)
+
+    def thick(v):
+        return max(1, at(v))
+
+    edge = thick(1)
+    c.round_rect(edge, at(3), size, at(31), 3.5 * u, rgb("#000000", 0.3))  # shadow
+    c.round_rect(0, at(2), size - edge, at(30), 3.5 * u, BODY_EDGE)
+    c.vertical_gradient(edge, at(2) + edge, size - 2 * edge, at(30) - edge, 3.5 * u - edge,
+                        BODY_TOP, BODY_BOTTOM)
+    bx0, by0, bx1, by1 = at(2), at(5), size - edge - at(2), at(18)
+    c.round_rect(bx0, by0, bx1, by1, 1.2 * u, BEZEL)
+    lx0, ly0, lx1, ly1 = bx0 + edge, by0 + edge, bx1 - edge, by1 - edge
+    c.vertical_gradient(lx0, ly0, lx1, ly1, 0.3 * u, LCD_TOP, LCD_BOTTOM)
+
+    margin = thick(2)
+    if size >= 96:
+        # Two lines of dot-matrix text: 6 characters of 5 x 7 dots with a
+        # dot of space around each, on a whole-pixel dot pitch.
+        lines = ("PUMP 2", "LVL 74")
+        pitch = min((lx1 - lx0 - 2 * margin) // (6 * 6 - 1), (ly1 - ly0 - 2 * margin) // 16)
+        dot = pitch - 1 if pitch >= 3 else pitch
+        x = lx0 + (lx1 - lx0 - (6 * 6 - 1) * pitch) // 2
+        y = ly0 + (ly1 - ly0 - 16 * pitch) // 2
+        for line, text in enumerate(lines):
+            draw_text(c, FONT_5X7, text, x, y + line * 9 * pitch, dot, LCD_DOT, pitch)
+    else:
+        # Two lines of text, one dark block per character.
+        cell_w, gap = thick(2), thick(1)
+        cell_h = max(2, (ly1 - ly0 - 2 * margin - gap) // 2)
+        y = ly0 + (ly1 - ly0 - 2 * cell_h - gap) // 2
+        fits = (lx1 - lx0 - 2 * margin + gap) // (cell_w + gap)
+        for line, cells in enumerate((min(5, fits - 2), min(7, fits))):
+            for col in range(cells):
+                x = lx0 + margin + col * (cell_w + gap)
+                c.rect(x, y + line * (cell_h + gap), x + cell_w, y + line * (cell_h + gap) + cell_h,
+                       LCD_DOT)
+
+    # Four function keys, evenly spread under the screen.
+    ky0, ky1 = at(21), at(26)
+    gap = thick(2)
+    key_w = (bx1 - bx0 - 2 * edge - 3 * gap) // 4
+    kx = bx0 + edge + (bx1 - bx0 - 2 * edge - 4 * key_w - 3 * gap) // 2
+    for i in range(4):
+        x0 = kx + i * (key_w + gap)
+        if size < 32:
+            c.rect(x0, ky0, x0 + key_w, ky1, KEY_EDGE)
+            c.rect(x0, ky0, x0 + key_w, ky1 - 1, KEY_TOP)
+            c.rect(x0, ky0 + (ky1 - ky0) // 2, x0 + key_w, ky1 - 1, KEY_BOTTOM)
+        else:
+            draw_key(c, x0, ky0, x0 + key_w, ky1, KEY_TOP, KEY_BOTTOM, u)
+
+
+class SvgCanvas:
+    """The same drawing calls as Canvas, written out as SVG shapes: the
+    scalable icon."""
+
+    def __init__(self, width, height):
+        self.width = width
+        self.height = height
+        self.defs = []
+        self.shapes = []
+
+    @staticmethod
+    def _fill(colour):
+        r, g, b, a = colour
+        text = 'fill="#%02x%02x%02x"' % tuple(int(round(v * 255)) for v in (r, g, b))
+        return text + (' fill-opacity="%g"' % a if a < 1.0 else "")
+
+    def round_rect(self, x0, y0, x1, y1, radius, colour, fill=None):
+        self.shapes.append('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" %s/>'
+                           % (x0, y0, x1 - x0, y1 - y0, max(radius, 0), fill or self._fill(colour)))
+
+    def rect(self, x0, y0, x1, y1, colour):
+        self.round_rect(x0, y0, x1, y1, 0, colour)
+
+    def vertical_gradient(self, x0, y0, x1, y1, radius, top, bottom):
+        name = "g%d" % len(self.defs)
+        stops = "".join('<stop offset="%d" stop-color="#%02x%02x%02x"/>'
+                        % ((k,) + tuple(int(round(v * 255)) for v in colour[:3]))
+                        for k, colour in enumerate((top, bottom)))
+        self.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">%s</linearGradient>'
+                         % (name, stops))
+        self.round_rect(x0, y0, x1, y1, radius, None, 'fill="url(#%s)"' % name)
+
+    def text(self):
+        return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+                '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+                'viewBox="0 0 %d %d">\n<defs>%s</defs>\n%s\n</svg>\n'
+                % (self.width, self.height, self.width, self.height, "".join(self.defs),
+                   "\n".join(self.shapes)))
+
+
+# Pixel sizes of the icon: the icon theme's sizes and their doubles for
+# screens at 2x scaling, each drawn for itself.
+ICON_SIZES = (16, 22, 24, 32, 44, 48, 64, 96, 128, 256, 512)
+
+
+def draw_icon_png(size):
+    c = Canvas(size, size, 1, SUPERSAMPLE if size <= 128 else 2)
+    draw_icon(c, size)
     return size, c.pixels()
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for name, (width, rows) in (("wizard.png", draw_wizard()),
-                                ("icon32.png", draw_icon(32)),
-                                ("icon16.png", draw_icon(16))):
+    pictures = [("wizard.png", lambda: draw_wizard(1)), ("wizard@2x.png", lambda: draw_wizard(2))]
+    pictures += [("icon%d.png" % n, lambda n=n: draw_icon_png(n)) for n in ICON_SIZES]
+    for name, draw in pictures:
+        width, rows = draw()
         write_png(os.path.join(here, name), width, rows)
+    svg = SvgCanvas(256, 256)
+    draw_icon(svg, 256)
+    with open(os.path.join(here, "icon.svg"), "w", encoding="utf-8") as out:
+        out.write(svg.text())
 
 
 if __name__ == "__main__":

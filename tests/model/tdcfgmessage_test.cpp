@@ -201,8 +201,9 @@ Message PatchedRow(const char* pszRow, std::initializer_list<std::pair<int, uint
                    int nShift) {
     Message msg = MakeMessage(pszRow);
     for (auto [c, b] : aPatch) {
-        if (c + nShift >= 0)
-            msg[static_cast<size_t>(c + nShift)] = b;
+        const int nAt = c + nShift;
+        if (nAt >= 0)
+            msg[static_cast<size_t>(nAt)] = b;
     }
     return msg;
 }

@@ -41,7 +41,7 @@ std::vector<std::string> SplitLines(const std::string& strText) {
 
 void SetRow(uint8_t* pRow, const char* pszText) {
     std::memset(pRow, 0x20, kRowBytes);
-    std::memcpy(pRow, pszText, std::min<size_t>(std::strlen(pszText), kRowBytes));
+    std::copy_n(pszText, std::min<size_t>(std::strlen(pszText), kRowBytes), pRow);
 }
 
 // German menus, Latin 1, password 4711, M10, three 40-character messages, a
@@ -168,6 +168,8 @@ const EdgeCase kEdgeCases[] = {
          const uint8_t aField[] = {0x11, 0x12, 0, 0};
          std::memcpy(d.m_abMsgText[0] + 2, aField, sizeof aField);
      },
+     // One line of the file, split in two here.
+     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
      {"    VB34 : BYTE  := B#16#11;  //Edit Notification DBX34.2;Acknowledgement Notification "
       "DBX34.1;No Password;",
       "    VB35 : BYTE  := B#16#12;  //Signed Word;2 Digits to the right of the decimal;",
@@ -224,13 +226,13 @@ std::vector<std::pair<int, int>> ParseSection(const std::vector<std::string>& aL
         size_t nHash = s.find("#16#");
         if (s.rfind("    VW0 ", 0) == 0) {
             int nValue = std::stoi(s.substr(nHash + 4), nullptr, 16);
-            aBytes.push_back({0, nValue >> 8});
-            aBytes.push_back({1, nValue & 0xFF});
+            aBytes.emplace_back(0, nValue >> 8);
+            aBytes.emplace_back(1, nValue & 0xFF);
         } else if (s.rfind("    VB", 0) == 0) {
             int nAddress = std::stoi(s.substr(6));
             int nValue =
                 nHash == std::string::npos ? 0 : std::stoi(s.substr(nHash + 4), nullptr, 16);
-            aBytes.push_back({nAddress, nValue});
+            aBytes.emplace_back(nAddress, nValue);
         }
     }
     return aBytes;

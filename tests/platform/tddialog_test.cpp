@@ -57,7 +57,7 @@ protected:
 using DialogTest = CTdGuiTest;
 
 // Runs the dialog for real and lets fnAct work on it once it is up.
-void RunWith(CTdModalScript& script, std::function<void(QDialog&)> fnAct) {
+void RunWith(CTdModalScript& script, const std::function<void(QDialog&)>& fnAct) {
     script.OnDialog([fnAct](QDialog& dlg) {
         QTimer::singleShot(0, &dlg, [&dlg, fnAct] { fnAct(dlg); });
         return dlg.exec();

@@ -101,6 +101,7 @@ TEST_F(DlgBuilderTest, TabOrderIsTemplateOrderOfTabStops) {
     const std::vector<int> anExpected = {IDC_T_NAME,  IDC_T_NUMBER, IDC_T_A1,     IDC_T_B1,
                                          IDC_T_CHECK, IDC_T_LIST,   IDC_T_BUTTON, IDC_T_OFF};
     std::vector<QWidget*> aExpected;
+    aExpected.reserve(anExpected.size());
     for (int nId : anExpected)
         aExpected.push_back(dlg.GetDlgItem(nId));
     EXPECT_EQ(aOrder, aExpected);
