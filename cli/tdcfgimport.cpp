@@ -162,7 +162,7 @@ private:
     bool ImportText(const ordered_json& text, const std::string& strPath, CTdCfgRun* pRun) {
         if (!text.is_string())
             return m_doc.Fail(strPath, "must be a string");
-        const std::string& strUtf8 = text.get_ref<const std::string&>();
+        const auto& strUtf8 = text.get_ref<const std::string&>();
         CTdCfgUtf8Error error;
         if (!Utf8ToLatin1(strUtf8, &pRun->m_strText, &error)) {
             // The parser let through only valid UTF-8.
@@ -211,7 +211,7 @@ private:
                                                 (bAck ? kCtrlAck : 0));
         pRun->m_nLength = FieldLength(pRun->m_nFormat);
         if (const auto it = j.find("data"); it != j.end()) {
-            const size_t nMax = static_cast<size_t>(pRun->m_nLength - 2);
+            const auto nMax = static_cast<size_t>(pRun->m_nLength - 2);
             const std::string strAt = strPath + ".data";
             if (!it->is_array() || it->size() > nMax)
                 return m_doc.Fail(strAt, "must be a list of at most " + std::to_string(nMax) +

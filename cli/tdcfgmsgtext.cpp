@@ -10,7 +10,7 @@ namespace {
 std::string ToPrintable(const std::string& strLatin1) {
     std::string strOut;
     for (char ch : strLatin1) {
-        const unsigned char c = static_cast<unsigned char>(ch);
+        const auto c = static_cast<unsigned char>(ch);
         strOut += c >= 0x7F && c <= 0x9F ? "\xEF\xBF\xBD" : Latin1ToUtf8(std::string_view(&ch, 1));
     }
     return strOut;

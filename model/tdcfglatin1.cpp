@@ -4,7 +4,7 @@ std::string Latin1ToUtf8(std::string_view strLatin1) {
     std::string strOut;
     strOut.reserve(strLatin1.size());
     for (char ch : strLatin1) {
-        const unsigned char c = static_cast<unsigned char>(ch);
+        const auto c = static_cast<unsigned char>(ch);
         if (c < 0x80) {
             strOut += ch;
         } else {
@@ -20,13 +20,14 @@ namespace {
 // Decodes one UTF-8 sequence at s[*pnPos]; -1 when it is not well formed
 // (overlong forms, surrogates and values above U+10FFFF included).
 long DecodeUtf8(std::string_view s, size_t* pnPos) {
-    const unsigned char c = static_cast<unsigned char>(s[*pnPos]);
+    const auto c = static_cast<unsigned char>(s[*pnPos]);
     int nMore;
     long nCode, nMin;
     if (c < 0x80) {
         ++*pnPos;
         return c;
-    } else if ((c & 0xE0) == 0xC0) {
+    }
+    if ((c & 0xE0) == 0xC0) {
         nMore = 1, nCode = c & 0x1F, nMin = 0x80;
     } else if ((c & 0xF0) == 0xE0) {
         nMore = 2, nCode = c & 0x0F, nMin = 0x800;
@@ -38,7 +39,7 @@ long DecodeUtf8(std::string_view s, size_t* pnPos) {
     if (s.size() - *pnPos <= static_cast<size_t>(nMore))
         return -1;
     for (int i = 1; i <= nMore; ++i) {
-        const unsigned char t = static_cast<unsigned char>(s[*pnPos + static_cast<size_t>(i)]);
+        const auto t = static_cast<unsigned char>(s[*pnPos + static_cast<size_t>(i)]);
         if ((t & 0xC0) != 0x80)
             return -1;
         nCode = nCode << 6 | (t & 0x3F);

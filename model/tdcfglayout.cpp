@@ -54,7 +54,7 @@ std::vector<CTdCfgRegionRange> GetLayoutRegions(const CTdCfgData& d) {
 }
 
 std::string CTdCfgLayoutProblem::Describe() const {
-    const std::string strName = GetRegionName(m_eRegion);
+    std::string strName = GetRegionName(m_eRegion);
     const std::string strAddress = std::to_string(m_nAddress);
     switch (m_eFault) {
     case ETdCfgLayoutFault::StartBeyondWord:

@@ -89,7 +89,7 @@ bool ComposeMessageRuns(std::span<const CTdCfgRun> runs, TdMessage msg, int nCha
         }
         if (nLength > kRowBytes - nColumn)
             return Fail(ETdCfgRunFault::NoRoom, nLength);
-        uint8_t* p = abOut.data() + nRow * kRowBytes + nColumn;
+        uint8_t* p = abOut.data() + static_cast<ptrdiff_t>(nRow) * kRowBytes + nColumn;
         if (run.m_bField) {
             std::fill(p, p + nLength, uint8_t{0});
             p[0] = run.m_nControl;

@@ -19,8 +19,8 @@ constexpr int kZR08Languages = 2;
 } // namespace
 
 CTdCfgPage2::CTdCfgPage2(bool bNoFileArg)
-    : CTdCfgPage(IDD_PAGE2, bNoFileArg), m_nRT22Language(0), m_nZR08Language(0),
-      m_nCharSetIndex(kZR08CharSet), m_nDisplayType(kDisplayZR08) {}
+    : CTdCfgPage(IDD_PAGE2, bNoFileArg), m_nCharSetIndex(kZR08CharSet),
+      m_nDisplayType(kDisplayZR08) {}
 
 void CTdCfgPage2::DoDataExchange(CTdDataExchange& dx) {
     TdDdxListIndex(dx, IDC_P2_RT22_LANGUAGE, m_nRT22Language);

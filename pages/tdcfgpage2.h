@@ -15,8 +15,8 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    int m_nRT22Language;          // list 1005, six languages
-    int m_nZR08Language;          // list 1008, English and German
+    int m_nRT22Language = 0;      // list 1005, six languages
+    int m_nZR08Language = 0;      // list 1008, English and German
     int m_nCharSetIndex;          // list 1006; entry 5 stands for code 256
     int m_nDisplayType;           // radio group 1052: 0 ZR08, 1 RT22
     std::string m_strCharSetInfo; // static 1007, stays empty

@@ -32,9 +32,7 @@ int LeadingNumber(const std::string& strText) {
 
 } // namespace
 
-CTdCfgPage3::CTdCfgPage3(bool bNoFileArg)
-    : CTdCfgPage(IDD_PAGE3, bNoFileArg), m_nTimeOfDayRadio(0), m_nForceRadio(0),
-      m_nPasswordRadio(1) {}
+CTdCfgPage3::CTdCfgPage3(bool bNoFileArg) : CTdCfgPage(IDD_PAGE3, bNoFileArg) {}
 
 void CTdCfgPage3::DoDataExchange(CTdDataExchange& dx) {
     TdDdxRadio(dx, IDC_P3_TIMEOFDAY_YES, m_nTimeOfDayRadio);

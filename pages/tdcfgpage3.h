@@ -13,9 +13,9 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    int m_nTimeOfDayRadio;         // radio group 1019
-    int m_nForceRadio;             // radio group 1010
-    int m_nPasswordRadio;          // radio group 1012
+    int m_nTimeOfDayRadio = 0;     // radio group 1019
+    int m_nForceRadio = 0;         // radio group 1010
+    int m_nPasswordRadio = 1;      // radio group 1012
     std::string m_strPasswordText; // edit 1014, at most 4 digits
 
 protected:

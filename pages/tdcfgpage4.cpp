@@ -18,8 +18,7 @@ constexpr int kMaxMByte = 255;
 
 } // namespace
 
-CTdCfgPage4::CTdCfgPage4(bool bNoFileArg)
-    : CTdCfgPage(IDD_PAGE4, bNoFileArg), m_nUpdateSel(0), m_nMByte(0) {}
+CTdCfgPage4::CTdCfgPage4(bool bNoFileArg) : CTdCfgPage(IDD_PAGE4, bNoFileArg) {}
 
 void CTdCfgPage4::DoDataExchange(CTdDataExchange& dx) {
     TdDdxListIndex(dx, IDC_P4_UPDATE, m_nUpdateSel);

@@ -15,8 +15,7 @@ constexpr int kMaxCount = kMaxMessages;
 
 } // namespace
 
-CTdCfgPage5::CTdCfgPage5(bool bNoFileArg)
-    : CTdCfgPage(IDD_PAGE5, bNoFileArg), m_nModeRadio(0), m_nCount(1) {}
+CTdCfgPage5::CTdCfgPage5(bool bNoFileArg) : CTdCfgPage(IDD_PAGE5, bNoFileArg) {}
 
 void CTdCfgPage5::DoDataExchange(CTdDataExchange& dx) {
     TdDdxRadio(dx, IDC_P5_MODE20, m_nModeRadio);

@@ -43,8 +43,7 @@ QString FormatString(int nId, std::initializer_list<CTdArg> args) {
 
 } // namespace
 
-CTdCfgPage6::CTdCfgPage6(bool bNoFileArg)
-    : CTdCfgPage(IDD_PAGE6, bNoFileArg), m_nMsgOffset(32), m_nEnableOffset(12), m_nBlockOffset(0) {}
+CTdCfgPage6::CTdCfgPage6(bool bNoFileArg) : CTdCfgPage(IDD_PAGE6, bNoFileArg) {}
 
 void CTdCfgPage6::DoDataExchange(CTdDataExchange& dx) {
     TdDdxText(dx, IDC_P6_MSG, m_nMsgOffset);

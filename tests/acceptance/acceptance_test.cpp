@@ -256,9 +256,10 @@ TEST_F(AcceptanceTest, BlockAboveZeroWithPointerWordPassesUnchanged) {
     data.m_bBlockPointer = true;
     data.m_nEnableStart = 40;
     data.m_nMsgStart = 48;
-    const std::string strText = "Tank \x11\x21\0\0\0\0 full";
-    std::copy(strText.begin(), strText.end(), data.m_abMsgText[2]);
-    data.SetMessageAck(2, 1);
+    // A signed double word field, its value bytes zero, behind the text.
+    constexpr char kText[] = "Tank \x11\x21\0\0\0\0 full";
+    std::copy(kText, kText + sizeof kText - 1, data.m_abMsgText[2]);
+    data.SetMessageAck(2, true);
     data.m_strFileName = strPath;
     ASSERT_TRUE(data.WriteAwlFile());
     const std::string strBefore = ReadFile(strPath);

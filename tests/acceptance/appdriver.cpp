@@ -121,7 +121,7 @@ QString AppDriverTest::TextOf(int nId) {
     CTdWizardSheet* pSheet = Sheet();
     if (!pSheet || !pSheet->GetActivePage())
         return {};
-    QWidget* pWidget = FindControl<QWidget>(pSheet->GetActivePage(), nId);
+    auto* pWidget = FindControl<QWidget>(pSheet->GetActivePage(), nId);
     if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
         return pEdit->text();
     if (auto* pLabel = qobject_cast<QLabel*>(pWidget))

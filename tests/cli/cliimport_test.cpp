@@ -122,7 +122,7 @@ TEST(Import, TheUnchangedDocumentIsWritten) {
 
 TEST(Import, RefusalLeavesAnExistingFileAsItWas) {
     CTempDir dir;
-    WriteText(dir.Path("doc.json"), "{\"messages\": [{\"runs\": [{\"text\": 5}]}]}");
+    WriteText(dir.Path("doc.json"), R"({"messages": [{"runs": [{"text": 5}]}]})");
     WriteText(dir.Path("out.awl"), "old");
     const CCliRun run = RunCli({"import", dir.Path("doc.json"), dir.Path("out.awl")});
     EXPECT_EQ(run.m_nStatus, 1);

@@ -20,7 +20,7 @@ namespace {
 const std::string kTempRow = std::string("Temp \x10\x11~~ degC");
 
 QString LabelText(QWidget* pRoot, int nId) {
-    QLabel* pLabel = FindControl<QLabel>(pRoot, nId);
+    auto* pLabel = FindControl<QLabel>(pRoot, nId);
     return pLabel ? pLabel->text() : QString();
 }
 

@@ -208,7 +208,8 @@ TEST_F(EmbeddedDataDlgTest, ShowsTheAddressesOfTheField) {
 TEST_F(EmbeddedDataDlgTest, ShowsThePasswordAsFourDigits) {
     const std::pair<int, const char*> aCases[] = {{0, "0000"},   {7, "0007"},    {42, "0042"},
                                                   {999, "0999"}, {1000, "1000"}, {9999, "9999"}};
-    for (const auto& [nPassword, pszShown] : aCases) {
+    for (const auto& [nPassword, pszCase] : aCases) {
+        const char* pszShown = pszCase;
         Run({.wField = 0x1830, .nGlobalPassword = nPassword}, [&] {
             EXPECT_TRUE(Visible(IDC_ED_PASSWORD));
             EXPECT_EQ(Text(IDC_ED_PASSWORD), pszShown);
@@ -396,7 +397,8 @@ TEST_F(EmbeddedDataDlgTest, OkRefusesDigitsOutsideTheRange) {
         {"2x", "Please enter an integer."},
         {"", "Please enter an integer."},
     };
-    for (const auto& [pszTyped, strMessage] : aCases) {
+    for (const auto& [pszCase, strMessage] : aCases) {
+        const char* pszTyped = pszCase;
         SCOPED_TRACE(pszTyped);
         const size_t nBoxesBefore = m_script.GetBoxes().size();
         const int nResult = Run({.wField = 0x0011}, [&] {
@@ -528,8 +530,9 @@ TEST_F(EmbeddedDataDlgTest, TabEntersARadioGroupAtItsChosenButton) {
 
 // In the digits edit, Enter is OK and Escape is Cancel.
 TEST_F(EmbeddedDataDlgTest, EnterAndEscapeWorkFromTheDigits) {
-    for (const auto& [nKey, nExpected] :
+    for (const auto& [nCaseKey, nExpected] :
          {std::pair{Qt::Key_Return, TDIDC_OK}, std::pair{Qt::Key_Escape, TDIDC_CANCEL}}) {
+        const Qt::Key nKey = nCaseKey;
         const int nResult = Run({.wField = 0x0011}, [&] {
             TypeDigits("3");
             Key(nKey);
