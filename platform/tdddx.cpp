@@ -36,6 +36,27 @@ QString MinMaxIntPrompt(int nMin, int nMax) {
     return QStringLiteral("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax);
 }
 
+// Typing stops at nMaxChars, while a longer text that was shown stays whole:
+// Qt cuts a text to its maximum, so the maximum starts at the text's length
+// and comes down to the limit as the user shortens the text.
+void LimitTyping(QLineEdit* pEdit, int nMaxChars) {
+    static constexpr char kLimit[] = "tdTypingLimit";
+    const bool bWatched = pEdit->property(kLimit).isValid();
+    pEdit->setProperty(kLimit, nMaxChars);
+    pEdit->setMaxLength(static_cast<int>(std::max<qsizetype>(nMaxChars, pEdit->text().size())));
+    if (bWatched)
+        return;
+    QObject::connect(pEdit, &QLineEdit::textEdited, pEdit, [pEdit](const QString& strText) {
+        const int nLimit = pEdit->property(kLimit).toInt();
+        if (pEdit->maxLength() <= nLimit)
+            return;
+        // A new maximum puts the caret at the end; it goes back where it was.
+        const int nCursor = pEdit->cursorPosition();
+        pEdit->setMaxLength(static_cast<int>(std::max<qsizetype>(nLimit, strText.size())));
+        pEdit->setCursorPosition(nCursor);
+    });
+}
+
 } // namespace
 
 void CTdDataExchange::Fail(QWidget* pControl) {
@@ -83,10 +104,8 @@ void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxCha
         return;
     auto* pEdit = qobject_cast<QLineEdit*>(dx.GetLastControl());
     if (!dx.IsSaving()) {
-        // Qt would cut a longer text to the limit; the edit keeps it whole.
         if (pEdit)
-            pEdit->setMaxLength(
-                static_cast<int>(std::max<qsizetype>(nMaxChars, pEdit->text().size())));
+            LimitTyping(pEdit, nMaxChars);
         return;
     }
     // Counted in characters as the user sees them.

@@ -164,12 +164,21 @@ TEST_F(Page3Test, FiveDigitPasswordFromAFileIsRefusedUntilCut) {
     }
     EXPECT_EQ(script.GetBoxes().size(), 3u);
 
+    // Typing stops at four digits: a fifth cannot be typed back in once one
+    // is deleted, and the caret stays where the user left it.
     Edit(IDC_P3_PASSWORD)->end(false);
+    QTest::keyClick(Edit(IDC_P3_PASSWORD), Qt::Key_6);
+    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), "12345");
+    Edit(IDC_P3_PASSWORD)->setCursorPosition(3);
     QTest::keyClick(Edit(IDC_P3_PASSWORD), Qt::Key_Backspace);
+    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), "1245");
+    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->cursorPosition(), 2);
+    QTest::keyClick(Edit(IDC_P3_PASSWORD), Qt::Key_9);
+    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), "1245");
     Next();
     EXPECT_EQ(wizard.GetActiveIndex(), 3);
     EXPECT_EQ(script.GetBoxes().size(), 3u);
-    EXPECT_EQ(wizard.m_data.m_nPassword, 1234);
+    EXPECT_EQ(wizard.m_data.m_nPassword, 1245);
     EXPECT_EQ(wizard.m_data.m_bTimeOfDayMenu, 0);
     EXPECT_EQ(wizard.m_data.m_bForceMenu, 0);
     EXPECT_TRUE(wizard.m_data.m_bPassword);
