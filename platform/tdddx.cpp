@@ -157,17 +157,7 @@ void TdDdxRadio(CTdDataExchange& dx, int nId, int& nIndex) {
         aButtons[i]->setChecked(i == nIndex);
     if (pGroup)
         pGroup->setExclusive(true);
-    // Tab enters a group at its checked button (the first when none is), so
-    // the arrows go on from the choice in force; a group without a tab stop
-    // stays without one.
-    const bool bTabStop = std::any_of(aButtons.begin(), aButtons.end(), [](QAbstractButton* p) {
-        return (p->focusPolicy() & Qt::TabFocus) != 0;
-    });
-    if (!bTabStop)
-        return;
-    const int nTabStop = nIndex >= 0 && nIndex < aButtons.size() ? nIndex : 0;
-    for (int i = 0; i < aButtons.size(); ++i)
-        aButtons[i]->setFocusPolicy(i == nTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    // The group's tab stop follows the checked button (see the template builder).
 }
 
 void TdDdxCheck(CTdDataExchange& dx, int nId, int& nValue) {

@@ -104,25 +104,26 @@ protected:
     }
 };
 
-// A radio group with a tab stop is entered at its checked button: checking a
-// button moves the group's tab stop to it, so that Tab lands where the arrow
-// keys move the choice from.
+// A radio group with a tab stop is entered at its checked button, or at its
+// first when none is checked: every change of the choice, by the user or by
+// data exchange, moves the group's tab stop, so that Tab lands where the
+// arrow keys move the choice from.
 QButtonGroup* NewRadioGroup(QWidget* pHost) {
     auto* pGroup = new QButtonGroup(pHost);
     pGroup->setExclusive(true);
-    QObject::connect(pGroup, &QButtonGroup::buttonToggled, pGroup,
-                     [pGroup](QAbstractButton* pChecked, bool bChecked) {
-                         const QList<QAbstractButton*> aButtons = pGroup->buttons();
-                         const bool bTabStop =
-                             std::any_of(aButtons.begin(), aButtons.end(), [](QAbstractButton* p) {
-                                 return (p->focusPolicy() & Qt::TabFocus) != 0;
-                             });
-                         if (!bChecked || !bTabStop)
-                             return;
-                         for (QAbstractButton* pButton : aButtons)
-                             pButton->setFocusPolicy(pButton == pChecked ? Qt::StrongFocus
-                                                                         : Qt::ClickFocus);
-                     });
+    QObject::connect(pGroup, &QButtonGroup::buttonToggled, pGroup, [pGroup] {
+        const QList<QAbstractButton*> aButtons = pGroup->buttons();
+        const bool bTabStop = std::any_of(aButtons.begin(), aButtons.end(), [](QAbstractButton* p) {
+            return (p->focusPolicy() & Qt::TabFocus) != 0;
+        });
+        if (!bTabStop)
+            return;
+        const auto it = std::find_if(aButtons.begin(), aButtons.end(),
+                                     [](QAbstractButton* p) { return p->isChecked(); });
+        QAbstractButton* pTabStop = it != aButtons.end() ? *it : aButtons.front();
+        for (QAbstractButton* pButton : aButtons)
+            pButton->setFocusPolicy(pButton == pTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     return pGroup;
 }
 
