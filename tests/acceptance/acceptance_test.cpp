@@ -56,21 +56,37 @@ TEST_F(AcceptanceTest, CancelOnEveryPageWritesNothing) {
     }
 }
 
-// Places a field through the Embedded Data dialog by keys: the data format,
-// the display format (Signed unless nDisplayDown moves on), the digits by the
-// spin's Up key and the edit permission.
-void ScriptField(CTdModalScript& script, int nDataRight, int nDigits, bool bEditable) {
+// A field as the Embedded Data dialog is set by keys: Right presses in the
+// data format group (from None) and the display format group (from Signed),
+// Up presses on the digits spin, and the edit permission.
+struct CFieldKeys {
+    int nDataRight = 0;
+    int nDisplayRight = 0;
+    int nDigitsUp = 0;
+    bool bEditable = false;
+};
+
+// The next Embedded Data dialog is set by keys and closed with Enter.
+void ScriptField(CTdModalScript& script, CFieldKeys keys) {
     script.OnDialog([=](QDialog& dlg) {
         QTimer::singleShot(0, &dlg, [=, &dlg] {
             // Keys go to the dialog once it is the active window.
             EXPECT_TRUE(AppDriverTest::Activate(dlg));
             EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("None")));
-            for (int i = 0; i < nDataRight; ++i)
+            for (int i = 0; i < keys.nDataRight; ++i)
                 AppDriverTest::Key(Qt::Key_Right);
-            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("Digits to the right of the decimal")));
-            for (int i = 0; i < nDigits; ++i)
-                AppDriverTest::Key(Qt::Key_Up);
-            if (bEditable) {
+            if (keys.nDisplayRight > 0) {
+                EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("Signed")));
+                for (int i = 0; i < keys.nDisplayRight; ++i)
+                    AppDriverTest::Key(Qt::Key_Right);
+            }
+            if (keys.nDigitsUp > 0) {
+                EXPECT_TRUE(
+                    AppDriverTest::TabTo(QStringLiteral("Digits to the right of the decimal")));
+                for (int i = 0; i < keys.nDigitsUp; ++i)
+                    AppDriverTest::Key(Qt::Key_Up);
+            }
+            if (keys.bEditable) {
                 EXPECT_TRUE(
                     AppDriverTest::TabTo(QStringLiteral("User is allowed to edit this data")));
                 AppDriverTest::Key(Qt::Key_Space);
@@ -87,7 +103,8 @@ void ScriptField(CTdModalScript& script, int nDataRight, int nDigits, bool bEdit
 TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
     const std::string strPath = PathOf("TYPICAL.AWL");
     CTdModalScript script;
-    ScriptField(script, 1, 1, true);
+    // A signed word with one digit, editable.
+    ScriptField(script, {.nDataRight = 1, .nDigitsUp = 1, .bEditable = true});
     EXPECT_TRUE(RunApp({}, [&] {
         // Destination: the path; data block 1 stays.
         Type(QString::fromStdString(strPath));
@@ -171,17 +188,7 @@ TEST_F(AcceptanceTest, FileArgumentIsShownChangedAndWrittenAgain) {
     WriteFile(strPath, ReadGolden("typical.awl"));
     CTdModalScript script;
     // An unsigned word without digits, not editable.
-    script.OnDialog([](QDialog& dlg) {
-        QTimer::singleShot(0, &dlg, [&dlg] {
-            EXPECT_TRUE(AppDriverTest::Activate(dlg));
-            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("None")));
-            AppDriverTest::Key(Qt::Key_Right);
-            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("Signed")));
-            AppDriverTest::Key(Qt::Key_Right);
-            AppDriverTest::Key(Qt::Key_Return);
-        });
-        return dlg.exec();
-    });
+    ScriptField(script, {.nDataRight = 1, .nDisplayRight = 1});
     EXPECT_TRUE(RunApp({strPath}, [&] {
         EXPECT_EQ(TextOf(IDC_P1_DBNUMBER), "1");
         Key(Qt::Key_Return);
