@@ -33,22 +33,27 @@ public:
 
 } // namespace
 
-int RunShow(const std::string& strFile, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Reads the file and writes what fnWrite makes of it; 1 when it cannot be read.
+int RunWriter(const std::string& strFile, std::ostream& out, std::ostream& err,
+              void (*fnWrite)(const CTdCfgData&, std::ostream&)) {
     CTdCfgData d;
     CTdCfgReadResult result;
     if (!Load(strFile, d, result, err))
         return 1;
-    WriteShow(d, out);
+    fnWrite(d, out);
     return 0;
 }
 
+} // namespace
+
+int RunShow(const std::string& strFile, std::ostream& out, std::ostream& err) {
+    return RunWriter(strFile, out, err, WriteShow);
+}
+
 int RunSymbols(const std::string& strFile, std::ostream& out, std::ostream& err) {
-    CTdCfgData d;
-    CTdCfgReadResult result;
-    if (!Load(strFile, d, result, err))
-        return 1;
-    WriteSymbols(d, out);
-    return 0;
+    return RunWriter(strFile, out, err, WriteSymbols);
 }
 
 int RunExport(const std::string& strFile, std::ostream& out, std::ostream& err) {
