@@ -44,8 +44,8 @@ TEST(Usage, CheckGoesOnAfterAFileThatFails) {
     WriteText(dir.Path("good.awl"), AwlText(CTdCfgData()));
     const CCliRun run = RunCli({"check", dir.Path("missing.awl"), dir.Path("good.awl")});
     EXPECT_EQ(run.m_nStatus, 1);
-    EXPECT_EQ(run.m_strOut, dir.Path("missing.awl") + ": the file cannot be opened\n" +
-                                dir.Path("good.awl") + ": ok\n");
+    EXPECT_EQ(run.m_strOut, dir.Path("good.awl") + ": ok\n");
+    EXPECT_EQ(run.m_strErr, "tdcfg: " + dir.Path("missing.awl") + ": No such file or directory\n");
 }
 
 } // namespace
