@@ -31,9 +31,10 @@ std::string Quoted(const std::string& str) {
 
 // Lines of show by name, a line missing on one side shown as "none".
 void CompareLines(const std::vector<CTdCfgShowLine>& aA, const std::vector<CTdCfgShowLine>& aB,
-                  std::ostream& out) {
+                  const char* pszPrefix, std::ostream& out) {
     std::vector<std::string> astrNames;
-    for (const auto* pLines : {&aA, &aB}) {
+    // In the new file's order; lines that it dropped come last.
+    for (const auto* pLines : {&aB, &aA}) {
         for (const CTdCfgShowLine& line : *pLines) {
             if (std::find(astrNames.begin(), astrNames.end(), line.m_strName) == astrNames.end())
                 astrNames.push_back(line.m_strName);
@@ -50,7 +51,7 @@ void CompareLines(const std::vector<CTdCfgShowLine>& aA, const std::vector<CTdCf
         const std::string strA = ValueOf(aA, strName);
         const std::string strB = ValueOf(aB, strName);
         if (strA != strB)
-            out << LowerFirst(strName) << ": " << strA << " -> " << strB << '\n';
+            out << pszPrefix << LowerFirst(strName) << ": " << strA << " -> " << strB << '\n';
     }
 }
 
@@ -164,12 +165,12 @@ bool LoadForDiff(const std::string& strFile, std::istream& in, CTdCfgData& d,
 
 void WriteDifferences(const CTdCfgData& a, int nPasswordWordA, const CTdCfgData& b,
                       int nPasswordWordB, std::ostream& out) {
-    CompareLines(GetShowSettings(a), GetShowSettings(b), out);
+    CompareLines(GetShowSettings(a), GetShowSettings(b), "", out);
     // A password word kept only for the character-set word.
     if (!a.m_bPassword && !b.m_bPassword && nPasswordWordA != nPasswordWordB)
         out << "password word: " << (nPasswordWordA < 0 ? "none" : std::to_string(nPasswordWordA))
             << " -> " << (nPasswordWordB < 0 ? "none" : std::to_string(nPasswordWordB)) << '\n';
-    CompareLines(GetShowLayout(a), GetShowLayout(b), out);
+    CompareLines(GetShowLayout(a), GetShowLayout(b), "layout, ", out);
     for (int v = 0; v < std::max(a.m_nMsgCount, b.m_nMsgCount); ++v) {
         if (v >= a.m_nMsgCount)
             out << "message " << v + 1 << ": added " << Quoted(GetMessageSummary(b, v)) << '\n';

@@ -270,3 +270,28 @@ INSTANTIATE_TEST_SUITE_P(Files, Golden, testing::ValuesIn(kCases),
                          });
 
 } // namespace
+
+namespace {
+
+// --prefix replaces TD_ in every name; --delimiter quotes what holds it.
+TEST(Symbols, PrefixAndDelimiter) {
+    CTempDir dir;
+    CTdCfgData d;
+    d.m_nFKeyByte = 4;
+    PutText(d, 0, 0, "a;b");
+    PutField(d, 0, 4, 0x10, 0x10);
+    WriteText(dir.Path("a.awl"), AwlText(d));
+    const CCliRun run =
+        RunCli({"symbols", "--prefix", "HALL2_", "--delimiter", ";", dir.Path("a.awl")});
+    EXPECT_EQ(run.m_nStatus, 0) << run.m_strErr;
+    EXPECT_EQ(run.m_strOut, "Name;Address;Type;Comment\r\n"
+                            "HALL2_DATA;DB1;DB;Text display data block\r\n"
+                            "HALL2_FKEYS;MB4;BYTE;Text display function keys\r\n"
+                            "HALL2_MSG01_ENABLE;DB1.DBX12.7;BOOL;\"Message 1 enable: a;b [##]\"\r\n"
+                            "HALL2_MSG01_F1_VALUE;DB1.DBW38;INT;Message 1 field 1 value, signed "
+                            "word, 0 digits\r\n"
+                            "HALL2_MSG01_F1_EDIT;DB1.DBX36.2;BOOL;Message 1 field 1 edited on the "
+                            "display\r\n");
+}
+
+} // namespace

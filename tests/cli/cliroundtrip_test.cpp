@@ -116,3 +116,28 @@ TEST(Validation, EveryCommandRefusesWhatCannotBeWrittenBack) {
 }
 
 } // namespace
+
+namespace {
+
+// DEL and the C1 controls are escaped so that a diff shows them; the next
+// character, U+00A0, is not. The document still reads back the same bytes.
+TEST(Export, InvisibleCharactersAreEscaped) {
+    CTdCfgData d;
+    d.m_nCharSet = 0;
+    d.m_nEnableStart = 14;
+    const char szText[] = "a\x7F\x80\x9F\xA0z";
+    std::memcpy(d.m_abMsgText[0], szText, sizeof szText - 1);
+    CTempDir dir;
+    WriteText(dir.Path("in.awl"), AwlText(d));
+    const CCliRun exported = RunCli({"export", dir.Path("in.awl")});
+    ASSERT_EQ(exported.m_nStatus, 0) << exported.m_strErr;
+    EXPECT_NE(exported.m_strOut.find(R"("text": "a\u007f\u0080\u009f)"
+                                     "\xC2\xA0"
+                                     R"(z")"),
+              std::string::npos)
+        << exported.m_strOut;
+    const CCliRun imported = RunCli({"import", "-", "-"}, exported.m_strOut);
+    EXPECT_EQ(imported.m_strOut, AwlText(d));
+}
+
+} // namespace
