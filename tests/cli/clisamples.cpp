@@ -8,16 +8,19 @@
 #include "tdcfgsink.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
 
-int main(int argc, char** argv) {
+namespace {
+
+int WriteSamples(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s DIRECTORY [COUNT]\n", argv[0]);
         return 2;
     }
-    const int nCount = argc > 2 ? std::stoi(argv[2]) : 100;
+    const int nCount = argc > 2 ? std::atoi(argv[2]) : 100;
     std::mt19937 rng(20261213);
     int nWritten = 0;
     for (int i = 0; i < nCount; ++i) {
@@ -40,4 +43,16 @@ int main(int argc, char** argv) {
     }
     std::printf("%d documents\n", nWritten);
     return nWritten > 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Only the library can throw here (out of memory); say so instead of aborting.
+    try {
+        return WriteSamples(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+        return 1;
+    }
 }
