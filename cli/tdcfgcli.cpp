@@ -120,6 +120,12 @@ int RunTdcfg(int argc, const char* const* argv, std::istream& in, std::ostream& 
         symbolOptions.m_chDelimiter = strDelimiter[0];
     }
 
+    // -o naming the file that is read would replace it before anyone could compare.
+    if (!strOutput.empty() && !IsStandardStream(strOutput) && !IsStandardStream(strFile) &&
+        IsSameFile(strFile, strOutput)) {
+        err << "tdcfg: " << strOutput << ": is the file read itself; nothing written\n";
+        return kExitFileFails;
+    }
     int nStatus = kExitOk;
     if (pCheck->parsed()) {
         nStatus = RunCheck(astrFiles, in, out, err);

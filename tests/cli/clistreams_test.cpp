@@ -159,6 +159,11 @@ TEST_F(Streams, OutputFileHoldsWhatStandardOutputWould) {
         EXPECT_TRUE(toFile.m_strOut.empty());
         EXPECT_EQ(ReadText(strOut), toOut.m_strOut);
     }
+    // The file read is not replaced by what is made of it.
+    const CCliRun self = RunCli({"export", m_strAwl, "-o", m_strAwl});
+    EXPECT_EQ(self.m_nStatus, 1);
+    EXPECT_EQ(self.m_strErr, "tdcfg: " + m_strAwl + ": is the file read itself; nothing written\n");
+    EXPECT_EQ(ReadText(m_strAwl), AwlText(CTdCfgData()));
     // A refused file writes nothing.
     std::filesystem::remove(strOut);
     WriteText(m_strAwl, "not a data block\n");
