@@ -2,6 +2,7 @@
 
 #include "resource.h"
 #include "tdcfgformat.h"
+#include "tdcfgsavedlg.h"
 #include "tdcfgstrings.h"
 #include "tdcharedit.h"
 #include "tdddx.h"
@@ -70,11 +71,19 @@ bool CTdCfgPage7::OnWizardFinish() {
         return false;
     // The message on screen counts even if the user never stepped away from it.
     SaveMessage();
-    const CTdCfgData& data = GetData();
-    if (!data.WriteAwlFile()) {
-        // The model has told the user why. Closing now would throw the whole
-        // configuration away; the user can go back and pick another file.
-        return false;
+    CTdCfgData& data = GetData();
+    // The model has told the user why a write failed. Closing would throw
+    // the configuration away, and with a file argument page 1 offers no
+    // other file: a save dialog does, until a write succeeds or the user
+    // cancels and stays here.
+    const std::string strDestination = data.m_strFileName;
+    while (!data.WriteAwlFile()) {
+        std::string strOther;
+        if (!AskTdCfgSavePath(GetSheet(), data.m_strFileName, strOther)) {
+            data.m_strFileName = strDestination;
+            return false;
+        }
+        data.m_strFileName = strOther;
     }
     TdMessageBox(QStringLiteral("The file %1 was created successfully!")
                      .arg(QString::fromStdString(data.m_strFileName)),

@@ -283,9 +283,11 @@ TEST_F(Page7Test, FailedWriteLosesNothing) {
     CTdCfgPage7& page = Open([&](CTdCfgData& d) { d.m_strFileName = strPath; });
     QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
     Press("Level low");
+    // The save dialog that follows the failure is cancelled.
+    script.OnDialog([](QDialog&) { return int(QDialog::Rejected); });
     Finish();
     EXPECT_TRUE(m_pWizard->isVisible());
-    EXPECT_EQ(script.GetLastText(), "Cannot create result file");
+    EXPECT_TRUE(script.GetLastText().startsWith("Cannot create result file\n"));
     EXPECT_EQ(Saved(1), Msg("Level low"));
     EXPECT_EQ(Shown(), Msg("Level low"));
     EXPECT_EQ(page.GetCurMsg(), 1);

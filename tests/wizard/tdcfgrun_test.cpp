@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -120,33 +122,77 @@ TEST_F(RunTest, EndingWithoutFinishWritesNothing) {
     }
 }
 
-// A write that fails is reported, and the wizard stays open on the last page
-// so that the configuration is not lost; the user can choose another file.
-TEST_F(RunTest, FailedWriteKeepsTheWizardOpen) {
-    const QString strFolder = m_tempDir.filePath(QStringLiteral("sub"));
-    ASSERT_TRUE(QDir().mkpath(strFolder));
-    const std::string strPath = PathOf("sub/out.awl");
-    CTdCfgMsgBoxReportScope report;
-    CTdModalScript script;
-    CTdCfgWizard& wizard = Start();
-    TypeInto(IDC_P1_FILENAME, strPath);
-    for (int nPage = 1; nPage < 7; ++nPage)
-        Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), 6);
-    ASSERT_TRUE(QDir(strFolder).removeRecursively());
+// A Finish that cannot write reports why and opens a save dialog, in both
+// start modes: cancelled, the wizard stays on the last page with everything
+// kept; another failure reports again and asks again; a write that succeeds
+// confirms and ends the wizard.
+TEST_F(RunTest, FailedFinishOffersASaveDialogInBothStartModes) {
+    for (const bool bFileArg : {false, true}) {
+        SCOPED_TRACE(bFileArg ? "with a file argument" : "without a file argument");
+        const std::string strPath = PathOf(bFileArg ? "arg.awl" : "typed.awl");
+        const std::string strSaved = PathOf(bFileArg ? "saved-arg.awl" : "saved-typed.awl");
+        CTdCfgMsgBoxReportScope report;
+        CTdModalScript script;
+        std::vector<QString> astrFolders;
+        // Records the dialog and answers it with strPick, or cancels.
+        const auto fnAnswer = [&](const std::string& strPick) {
+            script.OnDialog([&, strPick](QDialog& dlg) {
+                auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
+                if (!pFileDlg) {
+                    ADD_FAILURE() << "not a file dialog";
+                    return int(QDialog::Rejected);
+                }
+                EXPECT_EQ(pFileDlg->acceptMode(), QFileDialog::AcceptSave);
+                EXPECT_FALSE(pFileDlg->testOption(QFileDialog::DontConfirmOverwrite));
+                EXPECT_EQ(pFileDlg->nameFilters().value(0), "AWL files (*.awl)");
+                astrFolders.push_back(pFileDlg->directory().absolutePath());
+                if (strPick.empty())
+                    return int(QDialog::Rejected);
+                pFileDlg->selectFile(QString::fromStdString(strPick));
+                return int(QDialog::Accepted);
+            });
+        };
+        CTdCfgWizard& wizard = Start(bFileArg ? strPath : std::string());
+        if (!bFileArg)
+            TypeInto(IDC_P1_FILENAME, strPath);
+        TypeInto(IDC_P1_DBNUMBER, "9");
+        for (int nPage = 1; nPage < 7; ++nPage)
+            Next();
+        ASSERT_EQ(wizard.GetActiveIndex(), 6);
+        // The destination turns out to be a folder by the time of Finish.
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(strPath)));
 
-    Finish();
-    EXPECT_TRUE(wizard.isVisible());
-    EXPECT_EQ(wizard.GetActiveIndex(), 6);
-    ASSERT_EQ(script.GetBoxes().size(), 1u);
-    EXPECT_EQ(script.GetLastText(), "Cannot create result file");
-    EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_OK | TDMB_ICONSTOP);
+        fnAnswer({});
+        Finish();
+        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_EQ(wizard.GetActiveIndex(), 6);
+        EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
+        ASSERT_EQ(script.GetBoxes().size(), 1u);
+        const QStringList astrLines = script.GetBoxes()[0].strText.split('\n');
+        ASSERT_EQ(astrLines.size(), 2);
+        EXPECT_EQ(astrLines[0], "Cannot create result file");
+        EXPECT_TRUE(astrLines[1].contains(QString::fromStdString(strPath)))
+            << astrLines[1].toStdString();
+        EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_OK | TDMB_ICONSTOP);
+        ASSERT_EQ(astrFolders.size(), 1u);
+        EXPECT_EQ(astrFolders[0], QDir(m_tempDir.path()).absolutePath());
 
-    ASSERT_TRUE(QDir().mkpath(strFolder));
-    Finish();
-    EXPECT_FALSE(wizard.isVisible());
-    EXPECT_TRUE(TdCfgPathExists(strPath));
-    EXPECT_EQ(script.GetBoxes().size(), 2u);
+        fnAnswer(PathOf("gone/out.awl"));
+        fnAnswer(strSaved);
+        Finish();
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(wizard.result(), QDialog::Accepted);
+        ASSERT_EQ(script.GetBoxes().size(), 4u);
+        EXPECT_TRUE(script.GetBoxes()[1].strText.startsWith("Cannot create result file\n"));
+        EXPECT_TRUE(script.GetBoxes()[2].strText.startsWith("Cannot create result file\n"));
+        EXPECT_EQ(script.GetLastText().toStdString(),
+                  "The file " + strSaved + " was created successfully!");
+        EXPECT_EQ(script.GetDialogCount(), 3);
+        CTdCfgData saved;
+        EXPECT_TRUE(saved.ReadAwlFile(strSaved));
+        EXPECT_EQ(saved.m_nDbNumber, bFileArg ? 1 : 9);
+        m_pWizard.reset();
+    }
 }
 
 } // namespace
