@@ -8,9 +8,7 @@ bool LoadAwlFile(const std::string& strPath, CTdCfgData& d, CTdCfgReadResult& re
     if (result.m_nLine > 0)
         strDiag += ":" + std::to_string(result.m_nLine);
     strDiag += ": ";
-    strDiag += result.Describe();
-    if (!result.m_strWhat.empty())
-        strDiag += " (" + result.m_strWhat + ")";
+    strDiag += result.DescribeWithWhat();
     *pstrDiag = std::move(strDiag);
     return false;
 }

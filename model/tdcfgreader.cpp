@@ -550,6 +550,13 @@ const char* CTdCfgReadResult::Describe() const {
     return "unknown";
 }
 
+std::string CTdCfgReadResult::DescribeWithWhat() const {
+    std::string strReason = Describe();
+    if (!m_strWhat.empty())
+        strReason += " (" + m_strWhat + ")";
+    return strReason;
+}
+
 bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
     CTdCfgReadResult result;
     bool bOk;

@@ -34,4 +34,7 @@ struct CTdCfgReadResult {
     bool IsOk() const { return m_eStatus == ETdCfgReadStatus::Ok; }
     // A short English description of the status.
     const char* Describe() const;
+    // The description followed by what was searched for or found wrong, in
+    // brackets, where the failure names it.
+    std::string DescribeWithWhat() const;
 };
