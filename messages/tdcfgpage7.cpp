@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cstring>
@@ -156,7 +157,9 @@ void CTdCfgPage7::RefreshGrid() {
 
 bool CTdCfgPage7::ToMessageByte(QChar ch, uint8_t& nByte) const {
     const char16_t u = ch.unicode();
-    if ((u >= 0x20 && u <= 0x7F) ||
+    // DEL (0x7F) is no character the display shows, and on some systems the
+    // Delete key carries it as its text: refused, typed or pasted.
+    if ((u >= 0x20 && u < 0x7F) ||
         (u >= 0xA0 && u <= 0xFF && IsLatin1CharSet(GetData().m_nCharSet))) {
         nByte = static_cast<uint8_t>(u);
         return true;
@@ -289,4 +292,27 @@ void CTdCfgPage7::OnNextMessage() {
         ++m_nCurMsg;
         ShowMessage();
     }
+}
+
+void CTdCfgPage7::OnStepMessageKey(int nStep) {
+    const QWidget* pButton = GetDlgItem(nStep < 0 ? IDC_P7_PREVIOUS : IDC_P7_NEXT);
+    if (!pButton || !pButton->isEnabled())
+        return;
+    if (nStep < 0)
+        OnPreviousMessage();
+    else
+        OnNextMessage();
+}
+
+bool CTdCfgPage7::TakeGridKey(const QKeyEvent& key) {
+    if (!key.isAutoRepeat()) {
+        m_nGridKey = key.key();
+        return true;
+    }
+    return key.key() == m_nGridKey;
+}
+
+void CTdCfgPage7::ReleaseGridKey(const QKeyEvent* pKey) {
+    if (!pKey || (!pKey->isAutoRepeat() && pKey->key() == m_nGridKey))
+        m_nGridKey = 0;
 }
