@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -192,6 +195,56 @@ TEST_F(RunTest, FailedFinishOffersASaveDialogInBothStartModes) {
         EXPECT_TRUE(saved.ReadAwlFile(strSaved));
         EXPECT_EQ(saved.m_nDbNumber, bFileArg ? 1 : 9);
         m_pWizard.reset();
+    }
+}
+
+// Finish writes through a link to the file it names, as engineers keep a
+// project's file linked into a working folder, and refuses a destination that
+// is no regular file, leaving it what it was and naming the reason.
+TEST_F(RunTest, FinishWritesThroughALinkAndRefusesAFifo) {
+    const std::string strTarget = PathOf("project/td.awl");
+    ASSERT_TRUE(QDir().mkpath(m_tempDir.filePath(QStringLiteral("project"))));
+    WriteWizardFile(strTarget, 7, 2);
+    const std::string strLink = PathOf("td.awl");
+    std::filesystem::create_symlink(strTarget, strLink);
+    const std::string strFifo = PathOf("pipe.awl");
+    ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
+    CTdCfgMsgBoxReportScope report;
+    {
+        SCOPED_TRACE("absolute link");
+        CTdModalScript script;
+        CTdCfgWizard& wizard = Start(strLink);
+        EXPECT_EQ(wizard.m_data.m_nDbNumber, 7);
+        for (int nPage = 1; nPage < 7; ++nPage)
+            Next();
+        wizard.m_data.m_nDbNumber = 12;
+        Finish();
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(script.GetLastText().toStdString(),
+                  "The file " + strLink + " was created successfully!");
+        EXPECT_TRUE(std::filesystem::is_symlink(strLink));
+        CTdCfgData written;
+        EXPECT_TRUE(written.ReadAwlFile(strTarget));
+        EXPECT_EQ(written.m_nDbNumber, 12);
+        m_pWizard.reset();
+    }
+    {
+        SCOPED_TRACE("FIFO");
+        CTdModalScript script;
+        CTdCfgWizard& wizard = Start();
+        TypeInto(IDC_P1_FILENAME, strFifo);
+        for (int nPage = 1; nPage < 7; ++nPage)
+            Next();
+        ASSERT_EQ(wizard.GetActiveIndex(), 6);
+        script.OnDialog([](QDialog&) { return int(QDialog::Rejected); });
+        Finish();
+        EXPECT_TRUE(wizard.isVisible());
+        ASSERT_EQ(script.GetBoxes().size(), 1u);
+        EXPECT_EQ(script.GetLastText().toStdString(),
+                  "Cannot create result file\ncannot replace '" + strFifo +
+                      "': not a regular file");
+        EXPECT_EQ(script.GetDialogCount(), 1);
+        EXPECT_TRUE(std::filesystem::is_fifo(strFifo));
     }
 }
 
