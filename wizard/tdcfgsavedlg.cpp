@@ -1,5 +1,6 @@
 #include "tdcfgsavedlg.h"
 
+#include "tdcfgfilecheck.h"
 #include "tdmodal.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,9 @@ bool AskTdCfgSavePath(QWidget* pParent, const std::string& strFailed, std::strin
     // Qt's own dialog, the same on every platform (and scriptable in tests).
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
+    // The question before replacing a file is asked below, through the
+    // program's own message boxes.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setDefaultSuffix(QStringLiteral("awl"));
     // *.awl also finds .AWL files on case-sensitive file systems.
@@ -26,8 +30,18 @@ bool AskTdCfgSavePath(QWidget* pParent, const std::string& strFailed, std::strin
         if (!failed.isDir())
             dlg.selectFile(failed.fileName());
     }
-    if (TdRunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return false;
-    strPath = QDir::toNativeSeparators(dlg.selectedFiles().constFirst()).toStdString();
-    return true;
+    for (;;) {
+        if (TdRunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return false;
+        const QString strChosen = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
+        strPath = strChosen.toStdString();
+        if (!TdCfgPathExists(strPath))
+            return true;
+        const QString strAsk =
+            QCoreApplication::translate("CTdCfgSaveDlg",
+                                        "%1 already exists.\nDo you want to replace it?")
+                .arg(strChosen);
+        if (TdMessageBox(strAsk, TDMB_YESNO | TDMB_ICONEXCLAMATION) == TDID_YES)
+            return true;
+    }
 }

@@ -146,7 +146,6 @@ TEST_F(RunTest, FailedFinishOffersASaveDialogInBothStartModes) {
                     return int(QDialog::Rejected);
                 }
                 EXPECT_EQ(pFileDlg->acceptMode(), QFileDialog::AcceptSave);
-                EXPECT_FALSE(pFileDlg->testOption(QFileDialog::DontConfirmOverwrite));
                 EXPECT_EQ(pFileDlg->nameFilters().value(0), "AWL files (*.awl)");
                 astrFolders.push_back(pFileDlg->directory().absolutePath());
                 if (strPick.empty())
@@ -180,17 +179,29 @@ TEST_F(RunTest, FailedFinishOffersASaveDialogInBothStartModes) {
         ASSERT_EQ(astrFolders.size(), 1u);
         EXPECT_EQ(astrFolders[0], QDir(m_tempDir.path()).absolutePath());
 
+        // A folder that is gone fails again; an existing file is replaced
+        // only after a question, and No asks for a file once more.
+        WriteText(strSaved, "old");
         fnAnswer(PathOf("gone/out.awl"));
         fnAnswer(strSaved);
+        fnAnswer(strSaved);
+        // Two reports of failure, then No and Yes to replacing the file.
+        for (const int nAnswer : {TDID_OK, TDID_OK, TDID_NO, TDID_YES})
+            script.Answer(nAnswer);
         Finish();
         EXPECT_FALSE(wizard.isVisible());
         EXPECT_EQ(wizard.result(), QDialog::Accepted);
-        ASSERT_EQ(script.GetBoxes().size(), 4u);
-        EXPECT_TRUE(script.GetBoxes()[1].strText.startsWith("Cannot create result file\n"));
-        EXPECT_TRUE(script.GetBoxes()[2].strText.startsWith("Cannot create result file\n"));
+        ASSERT_EQ(script.GetBoxes().size(), 6u);
+        for (const size_t i : {1u, 2u})
+            EXPECT_TRUE(script.GetBoxes()[i].strText.startsWith("Cannot create result file\n"));
+        const std::string strReplace = strSaved + " already exists.\nDo you want to replace it?";
+        for (const size_t i : {3u, 4u}) {
+            EXPECT_EQ(script.GetBoxes()[i].strText.toStdString(), strReplace);
+            EXPECT_EQ(script.GetBoxes()[i].nType, TDMB_YESNO | TDMB_ICONEXCLAMATION);
+        }
         EXPECT_EQ(script.GetLastText().toStdString(),
                   "The file " + strSaved + " was created successfully!");
-        EXPECT_EQ(script.GetDialogCount(), 3);
+        EXPECT_EQ(script.GetDialogCount(), 4);
         CTdCfgData saved;
         EXPECT_TRUE(saved.ReadAwlFile(strSaved));
         EXPECT_EQ(saved.m_nDbNumber, bFileArg ? 1 : 9);
