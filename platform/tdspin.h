@@ -16,6 +16,7 @@ class QLineEdit;
 // The page subtracts the step from its number, so up raises the number.
 // While its edit is disabled the spin itself is a tab stop, and Up and Down
 // report steps there, so that the number can still be changed by keyboard.
+// Screen readers are told the spin by its edit's name and label.
 class CTdSpin : public QWidget {
     Q_OBJECT
 public:
