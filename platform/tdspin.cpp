@@ -43,8 +43,8 @@ CTdSpin::CTdSpin(QWidget* pParent)
     : QWidget(pParent), m_pUp(new CTdSpinArrow(Qt::UpArrow, this)),
       m_pDown(new CTdSpinArrow(Qt::DownArrow, this)), m_aAccel{{0, 1}, {2000, 5}, {5000, 20}} {
     setFocusPolicy(Qt::NoFocus);
-    m_pUp->setAccessibleName(QStringLiteral("Up"));
-    m_pDown->setAccessibleName(QStringLiteral("Down"));
+    m_pUp->setAccessibleName(QCoreApplication::translate("CTdSpin", "Up"));
+    m_pDown->setAccessibleName(QCoreApplication::translate("CTdSpin", "Down"));
     connect(m_pUp, &QAbstractButton::pressed, this, [this] { StartHold(-1); });
     connect(m_pDown, &QAbstractButton::pressed, this, [this] { StartHold(+1); });
     connect(m_pUp, &QAbstractButton::released, this, &CTdSpin::StopHold);

@@ -21,6 +21,10 @@ void FilterQtMessages(QtMsgType eType, const QMessageLogContext& context, const 
 int main(int argc, char** argv) {
     // Every GUI test runs without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // And in English, whatever the desktop's language: a test that wants
+    // another installs it itself.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     g_pDefaultHandler = qInstallMessageHandler(FilterQtMessages);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
