@@ -127,7 +127,7 @@ TEST(CatalogueTest, TemplatesAndStringTableFindTheirTranslations) {
     // template's own context, or the page would show it in English.
     const auto checkText = [&](const DlgTemplate& dlg, const char* pszText) {
         const QString strText = QString::fromUtf8(pszText);
-        if (strText.isEmpty() || !contextOf.count(strText))
+        if (strText.isEmpty() || !contextOf.contains(strText))
             return;
         SCOPED_TRACE("template " + std::to_string(dlg.nId) + " \"" + pszText + "\"");
         ASSERT_NE(dlg.pszContext, nullptr);
@@ -159,7 +159,7 @@ TEST(CatalogueTest, TemplatesAndStringTableFindTheirTranslations) {
         } else {
             // A comment template: part of the file format, the same in
             // every language.
-            EXPECT_EQ(contextOf.count(strText), 0u);
+            EXPECT_FALSE(contextOf.contains(strText));
             EXPECT_EQ(LoadTdQString(nId), strText);
         }
     }
