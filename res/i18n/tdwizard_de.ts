@@ -313,6 +313,34 @@ Wählen Sie, in welcher Größe die Meldungen angezeigt werden:</translation>
         <source>Next message &gt;</source>
         <translation>Nächste Meldung &gt;</translation>
     </message>
+    <message>
+        <source>No Data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>Signed Word</source>
+        <translation>Wort mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Signed Double Word</source>
+        <translation>Doppelwort mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Unsigned Word</source>
+        <translation>Wort ohne Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Unsigned Double Word</source>
+        <translation>Doppelwort ohne Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Real Double Word</source>
+        <translation>Real-Doppelwort</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
 </context>
 <context>
     <name>CTdCfgStrings</name>
