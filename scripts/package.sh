@@ -25,11 +25,17 @@ cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -f
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 
 build=build/deb
+# The build tools do not see the epoch change: a build made for another
+# commit's time starts again from scratch.
+if [ "$(cat "$build/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+    rm -rf "$build"
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DTDWIZARD_BENCH=OFF -DTDWIZARD_TOOLS=OFF -DTDWIZARD_FUZZ=OFF \
     -DCMAKE_CXX_COMPILER_LAUNCHER= \
     "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
 cmake --build "$build" -j "$(nproc)"
+echo "$SOURCE_DATE_EPOCH" >"$build/source-date-epoch"
 rm -rf build/package
 (cd "$build" && cpack -G DEB -B "$top/build/package" >/dev/null)
 rm -rf build/package/_CPack_Packages
