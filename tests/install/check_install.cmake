@@ -136,7 +136,10 @@ if(EXPECT_TDCFG)
     list(SORT lsFiles)
     set(lsExpected "${BINDIR}/tdcfg" "${DATADIR}/doc/tdcfg/changelog.gz"
         "${DATADIR}/doc/tdcfg/copyright" "${MANDIR}/man1/tdcfg.1.gz")
-    list(REMOVE_ITEM lsFiles "${DATADIR}/tdwizard/tdcfg.schema.json")
+    # The JSON Schema, where the build has one, belongs to tdcfg.
+    if(EXISTS "${STAGE}/${DATADIR}/tdwizard/tdcfg.schema.json")
+        list(APPEND lsExpected "${DATADIR}/tdwizard/tdcfg.schema.json")
+    endif()
     list(SORT lsExpected)
     if(NOT nResult EQUAL 0 OR NOT lsFiles STREQUAL lsExpected)
         fail("the tdcfg component holds ${lsFiles}, not ${lsExpected}")
