@@ -17,7 +17,7 @@ if [ "${TDWIZARD_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
 if [ "${TDWIZARD_PACKAGE_DEPS:-0}" = 1 ]; then
-    packages+=(dpkg-dev file)
+    packages+=(dpkg-dev file lintian devscripts reuse appstream groff-base man-db)
 fi
 if [ "${TDWIZARD_TIDY_DEPS:-0}" = 1 ]; then
     packages+=(clang-tidy)
