@@ -46,7 +46,8 @@ QString FieldFormatName(uint8_t nFormat) {
 
 } // namespace
 
-CTdCfgPage7::CTdCfgPage7(bool bNoFileArg) : CTdCfgPage(IDD_PAGE7, bNoFileArg) {
+CTdCfgPage7::CTdCfgPage7(CTdCfgData& data, bool bNoFileArg)
+    : CTdCfgPage(IDD_PAGE7, data, bNoFileArg) {
     std::memset(m_abMsg, 0x20, sizeof m_abMsg);
 }
 
@@ -85,7 +86,7 @@ bool CTdCfgPage7::OnSetActive() {
 }
 
 bool CTdCfgPage7::OnKillActive() {
-    if (!UpdateData(true))
+    if (!CTdCfgPage::OnKillActive())
         return false;
     SaveMessage();
     return true;

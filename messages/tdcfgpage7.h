@@ -20,7 +20,7 @@ class QKeyEvent;
 // message on screen and writes the configuration to the destination file.
 class CTdCfgPage7 : public CTdCfgPage {
 public:
-    explicit CTdCfgPage7(bool bNoFileArg);
+    CTdCfgPage7(CTdCfgData& data, bool bNoFileArg);
 
     bool OnSetActive() override;
     bool OnKillActive() override;

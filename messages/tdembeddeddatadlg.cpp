@@ -176,7 +176,7 @@ void CTdEmbeddedDataDlg::OnOK() {
 }
 
 void CTdEmbeddedDataDlg::ApplyEditRule() {
-    UpdateData(true);
+    m_bEdit = IsDlgButtonChecked(IDC_ED_EDIT) ? 1 : 0;
     // The password box keeps its state while hidden.
     ShowDlgItem(IDC_ED_EDIT_PASSWORD, m_bEdit != 0);
     EnableDlgItem(IDC_ED_EDIT_PASSWORD, m_bGlobalPassword);
@@ -197,7 +197,7 @@ void CTdEmbeddedDataDlg::ApplyFormatRule() {
 }
 
 void CTdEmbeddedDataDlg::ApplyPasswordRule() {
-    UpdateData(true);
+    m_bEditPassword = IsDlgButtonChecked(IDC_ED_EDIT_PASSWORD) ? 1 : 0;
     ShowDlgItem(IDC_ED_PASSWORD_LABEL, m_bEditPassword != 0);
     ShowDlgItem(IDC_ED_PASSWORD, m_bEditPassword != 0);
 }

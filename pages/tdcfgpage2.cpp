@@ -18,8 +18,8 @@ constexpr int kZR08Languages = 2;
 
 } // namespace
 
-CTdCfgPage2::CTdCfgPage2(bool bNoFileArg)
-    : CTdCfgPage(IDD_PAGE2, bNoFileArg), m_nCharSetIndex(kZR08CharSet),
+CTdCfgPage2::CTdCfgPage2(CTdCfgData& data, bool bNoFileArg)
+    : CTdCfgPage(IDD_PAGE2, data, bNoFileArg), m_nCharSetIndex(kZR08CharSet),
       m_nDisplayType(kDisplayZR08) {}
 
 void CTdCfgPage2::DoDataExchange(CTdDataExchange& dx) {
@@ -56,7 +56,8 @@ bool CTdCfgPage2::OnSetActive() {
 }
 
 bool CTdCfgPage2::OnKillActive() {
-    UpdateData(true);
+    if (!CTdCfgPage::OnKillActive())
+        return false;
     CTdCfgData& data = GetData();
     const bool bRT22 = m_nDisplayType == kDisplayRT22;
     const int nLanguage = bRT22 ? m_nRT22Language : m_nZR08Language;
@@ -67,14 +68,13 @@ bool CTdCfgPage2::OnKillActive() {
         data.m_nLanguage = nLanguage;
     if (nCharSet >= 0)
         data.m_nCharSet = nCharSet;
-    return CTdCfgPage::OnKillActive();
+    return true;
 }
 
 // Only the language list of the chosen display shows (both lie in one
 // place); the character set belongs to the RT22 alone.
 void CTdCfgPage2::UpdateVisibility() {
-    UpdateData(true);
-    const bool bRT22 = m_nDisplayType == kDisplayRT22;
+    const bool bRT22 = GetCheckedRadio(IDC_P2_ZR08) == kDisplayRT22;
     ShowDlgItem(IDC_P2_ZR08_LANGUAGE, !bRT22);
     ShowDlgItem(IDC_P2_RT22_LANGUAGE, bRT22);
     ShowDlgItem(IDC_P2_CHARSET, bRT22);

@@ -10,7 +10,7 @@
 // expressed through them on leaving (a ZR08 always has character set 3).
 class CTdCfgPage2 : public CTdCfgPage {
 public:
-    explicit CTdCfgPage2(bool bNoFileArg);
+    CTdCfgPage2(CTdCfgData& data, bool bNoFileArg);
 
     bool OnSetActive() override;
     bool OnKillActive() override;

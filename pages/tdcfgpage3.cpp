@@ -32,7 +32,8 @@ int LeadingNumber(const std::string& strText) {
 
 } // namespace
 
-CTdCfgPage3::CTdCfgPage3(bool bNoFileArg) : CTdCfgPage(IDD_PAGE3, bNoFileArg) {}
+CTdCfgPage3::CTdCfgPage3(CTdCfgData& data, bool bNoFileArg)
+    : CTdCfgPage(IDD_PAGE3, data, bNoFileArg) {}
 
 void CTdCfgPage3::DoDataExchange(CTdDataExchange& dx) {
     TdDdxRadio(dx, IDC_P3_TIMEOFDAY_YES, m_nTimeOfDayRadio);
@@ -61,7 +62,7 @@ bool CTdCfgPage3::OnSetActive() {
 }
 
 bool CTdCfgPage3::OnKillActive() {
-    if (!UpdateData(true))
+    if (!CTdCfgPage::OnKillActive())
         return false;
     CTdCfgData& data = GetData();
     data.m_bTimeOfDayMenu = 1 - m_nTimeOfDayRadio;
@@ -70,7 +71,7 @@ bool CTdCfgPage3::OnKillActive() {
     // Kept also with the protection off, so that it is there when it is
     // switched on again.
     data.m_nPassword = LeadingNumber(m_strPasswordText);
-    return CTdCfgPage::OnKillActive();
+    return true;
 }
 
 // The password and its label show only with the protection on; hidden, the

@@ -8,7 +8,7 @@
 // that protects both. Each Yes/No group holds 0 for "Yes" and 1 for "No".
 class CTdCfgPage3 : public CTdCfgPage {
 public:
-    explicit CTdCfgPage3(bool bNoFileArg);
+    CTdCfgPage3(CTdCfgData& data, bool bNoFileArg);
 
     bool OnSetActive() override;
     bool OnKillActive() override;

@@ -18,7 +18,8 @@ constexpr int kMaxMByte = 255;
 
 } // namespace
 
-CTdCfgPage4::CTdCfgPage4(bool bNoFileArg) : CTdCfgPage(IDD_PAGE4, bNoFileArg) {}
+CTdCfgPage4::CTdCfgPage4(CTdCfgData& data, bool bNoFileArg)
+    : CTdCfgPage(IDD_PAGE4, data, bNoFileArg) {}
 
 void CTdCfgPage4::DoDataExchange(CTdDataExchange& dx) {
     TdDdxListIndex(dx, IDC_P4_UPDATE, m_nUpdateSel);
@@ -39,7 +40,7 @@ bool CTdCfgPage4::OnSetActive() {
 }
 
 bool CTdCfgPage4::OnKillActive() {
-    if (!UpdateData(true))
+    if (!CTdCfgPage::OnKillActive())
         return false;
     // Checked on leaving only, so that the spin steps from any typed number.
     if (!TdDdvMinMaxInt(*this, IDC_P4_MBYTE, m_nMByte, kMinMByte, kMaxMByte))
@@ -47,7 +48,7 @@ bool CTdCfgPage4::OnKillActive() {
     CTdCfgData& data = GetData();
     data.m_nUpdateRate = m_nUpdateSel;
     data.m_nFKeyByte = m_nMByte;
-    return CTdCfgPage::OnKillActive();
+    return true;
 }
 
 void CTdCfgPage4::OnDeltaposSpin(int nDelta) {

@@ -6,7 +6,7 @@
 // how often the display polls the PLC for messages.
 class CTdCfgPage4 : public CTdCfgPage {
 public:
-    explicit CTdCfgPage4(bool bNoFileArg);
+    CTdCfgPage4(CTdCfgData& data, bool bNoFileArg);
 
     bool OnSetActive() override;
     bool OnKillActive() override;

@@ -1,7 +1,7 @@
 #include "tdcfgpage5.h"
 
 #include "resource.h"
-#include "tdcfgwizard.h"
+#include "tdcfgdata.h"
 #include "tdddx.h"
 #include "tdspin.h"
 
@@ -15,7 +15,8 @@ constexpr int kMaxCount = kMaxMessages;
 
 } // namespace
 
-CTdCfgPage5::CTdCfgPage5(bool bNoFileArg) : CTdCfgPage(IDD_PAGE5, bNoFileArg) {}
+CTdCfgPage5::CTdCfgPage5(CTdCfgData& data, bool bNoFileArg)
+    : CTdCfgPage(IDD_PAGE5, data, bNoFileArg) {}
 
 void CTdCfgPage5::DoDataExchange(CTdDataExchange& dx) {
     TdDdxRadio(dx, IDC_P5_MODE20, m_nModeRadio);

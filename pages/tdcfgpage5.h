@@ -7,7 +7,7 @@
 // leaves every message buffer of the record as it is.
 class CTdCfgPage5 : public CTdCfgPage {
 public:
-    explicit CTdCfgPage5(bool bNoFileArg);
+    CTdCfgPage5(CTdCfgData& data, bool bNoFileArg);
 
     bool OnSetActive() override;
     bool OnKillActive() override;

@@ -1,9 +1,9 @@
 #include "tdcfgpage6.h"
 
 #include "resource.h"
+#include "tdcfgdata.h"
 #include "tdcfglayout.h"
 #include "tdcfgstrings.h"
-#include "tdcfgwizard.h"
 #include "tdddx.h"
 #include "tdmodal.h"
 #include "tdresources.h"
@@ -39,7 +39,8 @@ bool Overlap(const CByteRange& a, const CByteRange& b) {
 
 } // namespace
 
-CTdCfgPage6::CTdCfgPage6(bool bNoFileArg) : CTdCfgPage(IDD_PAGE6, bNoFileArg) {}
+CTdCfgPage6::CTdCfgPage6(CTdCfgData& data, bool bNoFileArg)
+    : CTdCfgPage(IDD_PAGE6, data, bNoFileArg) {}
 
 void CTdCfgPage6::DoDataExchange(CTdDataExchange& dx) {
     TdDdxText(dx, IDC_P6_MSG, m_nMsgOffset);

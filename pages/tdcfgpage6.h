@@ -9,7 +9,7 @@
 // bytes 0 and 1.
 class CTdCfgPage6 : public CTdCfgPage {
 public:
-    explicit CTdCfgPage6(bool bNoFileArg);
+    CTdCfgPage6(CTdCfgData& data, bool bNoFileArg);
 
     bool OnSetActive() override;
     bool OnKillActive() override;

@@ -4,6 +4,7 @@
 #include "tdspin.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,26 @@ void CTdDlgBase::SetDlgItemText(int nId, const QString& strText) {
         pButton->setText(strText);
     else if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
         pGroup->setTitle(strText);
+}
+
+bool CTdDlgBase::IsDlgButtonChecked(int nId) const {
+    const auto* pButton = GetDlgItemAs<QAbstractButton>(nId);
+    return pButton && pButton->isChecked();
+}
+
+int CTdDlgBase::GetCheckedRadio(int nFirstId) const {
+    auto* pFirst = GetDlgItemAs<QAbstractButton>(nFirstId);
+    if (!pFirst)
+        return -1;
+    // The same order as the radio exchange: the group's buttons as built.
+    const QButtonGroup* pGroup = pFirst->group();
+    const QList<QAbstractButton*> aButtons =
+        pGroup ? pGroup->buttons() : QList<QAbstractButton*>{pFirst};
+    for (int i = 0; i < aButtons.size(); ++i) {
+        if (aButtons[i]->isChecked())
+            return i;
+    }
+    return -1;
 }
 
 QString CTdDlgBase::GetDlgItemText(int nId) const {

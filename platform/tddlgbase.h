@@ -39,6 +39,12 @@ public:
     void SetDlgItemText(int nId, const QString& strText);
     QString GetDlgItemText(int nId) const;
     void SetFocusTo(int nId);
+    // The state of one button, read without a data exchange, so that a
+    // handler that needs only this does not report other controls: whether
+    // check box or radio button nId is checked; which button of the radio
+    // group that starts at nFirstId is checked (from 0), -1 when none is.
+    bool IsDlgButtonChecked(int nId) const;
+    int GetCheckedRadio(int nFirstId) const;
 
     // The first visible, enabled tab stop in template order, or null (for a
     // radio group, its checked button).

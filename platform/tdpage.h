@@ -21,7 +21,9 @@ public:
 
     CTdWizardSheet* GetSheet() const { return m_pSheet; }
 
-    // Entered: fill the controls. False keeps the page from being shown.
+    // Entered: fill the controls. The sheet has already shown the page and
+    // stays on it either way; false only makes SetActivePage return false,
+    // and the sheet then places no focus.
     virtual bool OnSetActive();
     // Left by Back or Next: take and check the controls. False keeps the
     // user on the page. The default takes the controls into the members.

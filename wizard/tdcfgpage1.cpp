@@ -1,9 +1,9 @@
 #include "tdcfgpage1.h"
 
 #include "resource.h"
+#include "tdcfgdata.h"
 #include "tdcfgfilecheck.h"
 #include "tdcfgstrings.h"
-#include "tdcfgwizard.h"
 #include "tdddx.h"
 #include "tdmodal.h"
 #include "tdresources.h"
@@ -26,7 +26,8 @@ constexpr int kMaxDbNumberAny = 65535;
 
 } // namespace
 
-CTdCfgPage1::CTdCfgPage1(bool bNoFileArg) : CTdCfgPage(IDD_PAGE1, bNoFileArg) {}
+CTdCfgPage1::CTdCfgPage1(CTdCfgData& data, bool bNoFileArg)
+    : CTdCfgPage(IDD_PAGE1, data, bNoFileArg) {}
 
 void CTdCfgPage1::DoDataExchange(CTdDataExchange& dx) {
     TdDdxText(dx, IDC_P1_FILENAME, m_strFileName);
@@ -43,7 +44,7 @@ bool CTdCfgPage1::OnSetActive() {
     CTdCfgData& data = GetData();
     m_strFileName = data.m_strFileName;
     m_nDbNumber = data.m_nDbNumber;
-    if (!GetWizard().m_bNoFileArg) {
+    if (!IsNoFileArg()) {
         // The path was fixed at start-up; the number can still be stepped.
         ShowDlgItem(IDC_P1_FILE_LABEL, false);
         ShowDlgItem(IDC_P1_FILENAME, false);
@@ -55,9 +56,9 @@ bool CTdCfgPage1::OnSetActive() {
 }
 
 bool CTdCfgPage1::OnKillActive() {
-    if (!UpdateData(true))
+    if (!CTdCfgPage::OnKillActive())
         return false;
-    const bool bNoFileArg = GetWizard().m_bNoFileArg;
+    const bool bNoFileArg = IsNoFileArg();
     if (bNoFileArg && m_strFileName.size() < kMinFileNameChars) {
         TdMessageBox(LoadTdQString(IDS_NO_FILE), TDMB_OK | TDMB_ICONSTOP);
         SetFocusTo(IDC_P1_BROWSE);
@@ -82,7 +83,7 @@ bool CTdCfgPage1::OnKillActive() {
     data.m_nDbNumber = m_nDbNumber;
     if (bNoFileArg)
         data.m_strFileName = m_strFileName;
-    return CTdCfgPage::OnKillActive();
+    return true;
 }
 
 void CTdCfgPage1::OnBrowse() {

@@ -9,7 +9,7 @@
 // read into the record at once.
 class CTdCfgPage1 : public CTdCfgPage {
 public:
-    explicit CTdCfgPage1(bool bNoFileArg);
+    CTdCfgPage1(CTdCfgData& data, bool bNoFileArg);
 
     bool OnSetActive() override;
     bool OnKillActive() override;

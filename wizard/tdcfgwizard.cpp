@@ -10,9 +10,10 @@
 #include <QCoreApplication>
 
 CTdCfgWizard::CTdCfgWizard(QWidget* pParent, bool bNoFileArg, const std::string& strFileArg)
-    : CTdWizardSheet(LoadTdQString(IDS_CAPTION), pParent), m_page1(bNoFileArg), m_page2(bNoFileArg),
-      m_page3(bNoFileArg), m_page4(bNoFileArg), m_page5(bNoFileArg), m_page6(bNoFileArg),
-      m_page7(bNoFileArg), m_bNoFileArg(bNoFileArg) {
+    : CTdWizardSheet(LoadTdQString(IDS_CAPTION), pParent), m_page1(m_data, bNoFileArg),
+      m_page2(m_data, bNoFileArg), m_page3(m_data, bNoFileArg), m_page4(m_data, bNoFileArg),
+      m_page5(m_data, bNoFileArg), m_page6(m_data, bNoFileArg), m_page7(m_data, bNoFileArg),
+      m_bNoFileArg(bNoFileArg) {
     setWindowIcon(LoadTdIcon(IDI_APP));
     for (CTdPage* pPage : std::initializer_list<CTdPage*>{&m_page1, &m_page2, &m_page3, &m_page4,
                                                           &m_page5, &m_page6, &m_page7})

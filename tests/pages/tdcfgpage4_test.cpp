@@ -3,8 +3,8 @@
 #include "tdmodalscript.h"
 #include "tdspin.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>

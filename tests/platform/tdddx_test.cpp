@@ -92,6 +92,33 @@ TEST_F(DataExchangeTest, IndexOutOfRangeShowsNoSelectionAndReadsBackMinusOne) {
 
 // A refused value: one message, focus and selection on the control, and the
 // exchange stops there, so neither that member nor a later one changes.
+// One button's state is read without an exchange: a number that is no
+// integer is neither reported nor taken.
+TEST_F(DataExchangeTest, ButtonStateIsReadWithoutTheExchange) {
+    m_members.nRadioB = 1;
+    ASSERT_TRUE(m_dlg.UpdateData(false));
+    Edit(IDC_T_NUMBER)->setText("99999999999");
+    CTdModalScript script;
+    EXPECT_EQ(m_dlg.GetCheckedRadio(IDC_T_A1), 0);
+    EXPECT_EQ(m_dlg.GetCheckedRadio(IDC_T_B1), 1);
+    EXPECT_TRUE(m_dlg.IsDlgButtonChecked(IDC_T_CHECK));
+    EXPECT_TRUE(m_dlg.IsDlgButtonChecked(IDC_T_B2));
+    EXPECT_FALSE(m_dlg.IsDlgButtonChecked(IDC_T_B3));
+
+    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B3)->click();
+    m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->click();
+    EXPECT_EQ(m_dlg.GetCheckedRadio(IDC_T_B1), 2);
+    EXPECT_FALSE(m_dlg.IsDlgButtonChecked(IDC_T_CHECK));
+    // A group with nothing checked, and ids that name no button.
+    m_members.nRadioB = 7;
+    ASSERT_TRUE(m_dlg.UpdateData(false));
+    EXPECT_EQ(m_dlg.GetCheckedRadio(IDC_T_B1), -1);
+    EXPECT_EQ(m_dlg.GetCheckedRadio(IDC_T_NAME), -1);
+    EXPECT_FALSE(m_dlg.IsDlgButtonChecked(IDC_T_LIST));
+    EXPECT_TRUE(script.GetBoxes().empty());
+    EXPECT_EQ(m_members.nNumber, 5);
+}
+
 TEST_F(DataExchangeTest, RefusedIntegerStopsTheExchangeAtItsControl) {
     ASSERT_TRUE(m_dlg.UpdateData(false));
     Edit(IDC_T_NAME)->setText("taken");

@@ -1,7 +1,6 @@
 #include "tdcfgpage.h"
 
 #include "tdcfgstrings.h"
-#include "tdcfgwizard.h"
 #include "tdresources.h"
 
 namespace {
@@ -14,15 +13,8 @@ const QString& VersionTitle() {
 
 } // namespace
 
-CTdCfgPage::CTdCfgPage(int nTemplateId, bool bNoFileArg) : CTdPage(FindDlgTemplate(nTemplateId)) {
+CTdCfgPage::CTdCfgPage(int nTemplateId, CTdCfgData& data, bool bNoFileArg)
+    : CTdPage(FindDlgTemplate(nTemplateId)), m_data(data), m_bNoFileArg(bNoFileArg) {
     if (bNoFileArg)
         SetTitle(VersionTitle());
-}
-
-CTdCfgWizard& CTdCfgPage::GetWizard() const {
-    return *static_cast<CTdCfgWizard*>(GetSheet());
-}
-
-CTdCfgData& CTdCfgPage::GetData() const {
-    return GetWizard().m_data;
 }
