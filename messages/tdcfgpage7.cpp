@@ -303,8 +303,13 @@ void CTdCfgPage7::OnEmbeddedData() {
     CTdEmbeddedDataDlg dlg(this);
     // The dialog refuses a field longer than the room, so PlaceField never
     // runs over the next field or the row's end.
-    const int nResult = dlg.EditField(wField, data.GetMsgAddress(m_nCurMsg), loc.m_nStart,
-                                      loc.m_nRoom, data.m_bPassword, data.m_nPassword, m_bMsgAck);
+    const CTdEmbeddedFieldContext ctx{data.GetMsgAddress(m_nCurMsg),
+                                      loc.m_nStart,
+                                      loc.m_nRoom,
+                                      data.m_bPassword,
+                                      data.m_nPassword,
+                                      m_bMsgAck};
+    const int nResult = dlg.EditField(wField, ctx);
     if (nResult == TDIDC_OK)
         m_bMsgAck = PlaceField(msg, loc.m_nStart, loc.m_nLength, wField) != 0;
     else if (nResult == IDC_ED_DELETE && loc.m_bFound)

@@ -55,15 +55,14 @@ unsigned FormatCode(int nDataFormat, int nDisplayFormat) {
 CTdEmbeddedDataDlg::CTdEmbeddedDataDlg(QWidget* pParent)
     : CTdDialog(FindDlgTemplate(IDD_EMBEDDED_DATA), pParent) {}
 
-int CTdEmbeddedDataDlg::EditField(uint16_t& wField, int nMsgAddress, int nFieldPos, int nRoom,
-                                  bool bGlobalPassword, int nGlobalPassword, bool bMsgAckIn) {
+int CTdEmbeddedDataDlg::EditField(uint16_t& wField, const CTdEmbeddedFieldContext& ctx) {
     m_wField = wField;
-    m_nMsgAddress = nMsgAddress;
-    m_nFieldPos = nFieldPos;
-    m_nRoom = nRoom;
-    m_bGlobalPassword = bGlobalPassword;
-    m_nGlobalPassword = nGlobalPassword;
-    m_bMsgAckIn = bMsgAckIn;
+    m_nMsgAddress = ctx.m_nMsgAddress;
+    m_nFieldPos = ctx.m_nFieldPos;
+    m_nRoom = ctx.m_nRoom;
+    m_bGlobalPassword = ctx.m_bGlobalPassword;
+    m_nGlobalPassword = ctx.m_nGlobalPassword;
+    m_bMsgAckIn = ctx.m_bMsgAck;
     const int nResult = DoModal();
     m_wField = ComposeField();
     wField = m_wField;

@@ -5,6 +5,17 @@
 #include <cstdint>
 #include <string>
 
+// Where a field lies and what its message allows: what the dialog needs to
+// know besides the field itself.
+struct CTdEmbeddedFieldContext {
+    int m_nMsgAddress = 0;          // data-block byte of the message's first byte
+    int m_nFieldPos = 0;            // field or cursor position in the message (0..39)
+    int m_nRoom = 0;                // bytes free for a field at that position
+    bool m_bGlobalPassword = false; // password protection is on
+    int m_nGlobalPassword = 0;      // the global password (0..9999)
+    bool m_bMsgAck = false;         // the message's acknowledgement flag
+};
+
 // The Embedded Data dialog (template 131): describes one embedded data field
 // of a message, shows the data-block addresses that belong to it and refuses
 // a field that does not fit the room at its place. It never touches the
@@ -14,12 +25,10 @@ public:
     explicit CTdEmbeddedDataDlg(QWidget* pParent = nullptr);
 
     // Runs the dialog for the field head word wField (control byte * 256 +
-    // format byte, 0 for a new field) at position nFieldPos (0..39) of the
-    // message whose first byte is data-block byte nMsgAddress, with nRoom
-    // bytes free there. Returns 1 (OK), 2 (Cancel) or 1038 (Delete); wField
-    // always receives the head word composed from the dialog's last values.
-    int EditField(uint16_t& wField, int nMsgAddress, int nFieldPos, int nRoom, bool bGlobalPassword,
-                  int nGlobalPassword, bool bMsgAckIn);
+    // format byte, 0 for a new field) at the place ctx gives. Returns 1
+    // (OK), 2 (Cancel) or 1038 (Delete); wField always receives the head
+    // word composed from the dialog's last values.
+    int EditField(uint16_t& wField, const CTdEmbeddedFieldContext& ctx);
 
     // The head word of the members: control byte * 256 + format byte.
     uint16_t ComposeField() const;

@@ -26,7 +26,6 @@ void CTdCfgPage2::DoDataExchange(CTdDataExchange& dx) {
     TdDdxListIndex(dx, IDC_P2_RT22_LANGUAGE, m_nRT22Language);
     TdDdxListIndex(dx, IDC_P2_ZR08_LANGUAGE, m_nZR08Language);
     TdDdxListIndex(dx, IDC_P2_CHARSET, m_nCharSetIndex);
-    TdDdxText(dx, IDC_P2_CHARSET_INFO, m_strCharSetInfo);
     TdDdxRadio(dx, IDC_P2_ZR08, m_nDisplayType);
 }
 

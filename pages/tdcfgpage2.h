@@ -2,8 +2,6 @@
 
 #include "tdcfgpage.h"
 
-#include <string>
-
 // Page 2: which display is configured, the language of its menus and, for the
 // RT22, the character set of the messages. The display type is no field of
 // the record: it is inferred from language and character set on entry and
@@ -15,11 +13,10 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    int m_nRT22Language = 0;      // list 1005, six languages
-    int m_nZR08Language = 0;      // list 1008, English and German
-    int m_nCharSetIndex;          // list 1006; entry 5 stands for code 256
-    int m_nDisplayType;           // radio group 1052: 0 ZR08, 1 RT22
-    std::string m_strCharSetInfo; // static 1007, stays empty
+    int m_nRT22Language = 0; // list 1005, six languages
+    int m_nZR08Language = 0; // list 1008, English and German
+    int m_nCharSetIndex;     // list 1006; entry 5 stands for code 256
+    int m_nDisplayType;      // radio group 1052: 0 ZR08, 1 RT22
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;

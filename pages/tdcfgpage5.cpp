@@ -4,6 +4,7 @@
 #include "tdcfgdata.h"
 #include "tdddx.h"
 #include "tdspin.h"
+#include "tdwizardsheet.h"
 
 #include <algorithm>
 

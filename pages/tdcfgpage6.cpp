@@ -8,6 +8,7 @@
 #include "tdmodal.h"
 #include "tdresources.h"
 #include "tdspin.h"
+#include "tdwizardsheet.h"
 
 #include <algorithm>
 #include <climits>

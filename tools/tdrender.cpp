@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    dlg.EditField(wField, nMsgAddress, nFieldPos, nRoom, data.m_bPassword, data.m_nPassword,
-                  bMsgAck);
+    dlg.EditField(wField,
+                  {nMsgAddress, nFieldPos, nRoom, data.m_bPassword, data.m_nPassword, bMsgAck});
     SetTdModalHandler(pPrevious);
     return bDone && handler.m_bSaved ? 0 : 1;
 }

@@ -5,14 +5,13 @@
 #include "tdcfgfilecheck.h"
 #include "tdcfgstrings.h"
 #include "tdddx.h"
+#include "tdfiledlg.h"
 #include "tdmodal.h"
 #include "tdresources.h"
 #include "tdspin.h"
+#include "tdwizardsheet.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileSystemModel>
 
 namespace {
 
@@ -87,28 +86,15 @@ bool CTdCfgPage1::OnKillActive() {
 }
 
 void CTdCfgPage1::OnBrowse() {
-    QFileDialog dlg(GetSheet());
-    // Qt's own dialog, the same on every platform (and scriptable in tests).
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    // A new file may be named too: the dialog does not demand that it exist.
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setDefaultSuffix(QString());
-    // Patterns match regardless of case, so *.AWL also finds .awl files on
-    // case-sensitive file systems.
-    dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
-    dlg.setNameFilters({QCoreApplication::translate("CTdCfgPage1", "AWL files (*.AWL) "),
-                        QCoreApplication::translate("CTdCfgPage1", "All files (*.*) ")});
-    // "*.*" stands for every file, but Qt reads it literally and would hide
-    // files without an extension; "All files" lists them all.
-    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& strFilter) {
-        auto* pModel = dlg.findChild<QFileSystemModel*>();
-        if (pModel && dlg.nameFilters().indexOf(strFilter) == 1)
-            pModel->setNameFilters({QStringLiteral("*")});
-    });
-    if (TdRunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    // "*.*" stands for every file: "All files" lists them all.
+    const QString strPath =
+        AskTdOpenFileName(GetSheet(),
+                          {QCoreApplication::translate("CTdCfgPage1", "AWL files (*.AWL) "),
+                           QCoreApplication::translate("CTdCfgPage1", "All files (*.*) ")},
+                          1);
+    if (strPath.isEmpty())
         return;
-    m_strFileName = QDir::toNativeSeparators(dlg.selectedFiles().constFirst()).toStdString();
+    m_strFileName = strPath.toStdString();
     if (!TdCfgPathExists(m_strFileName)) {
         // A new file: the path shows, nothing is read.
         UpdateData(false);

@@ -50,8 +50,8 @@ protected:
             return dlg.exec();
         });
         m_wField = in.wField;
-        return m_dlg.EditField(m_wField, in.nMsgAddress, in.nFieldPos, in.nRoom, in.bGlobalPassword,
-                               in.nGlobalPassword, in.bMsgAck);
+        return m_dlg.EditField(m_wField, {in.nMsgAddress, in.nFieldPos, in.nRoom,
+                                          in.bGlobalPassword, in.nGlobalPassword, in.bMsgAck});
     }
 
     QWidget* Item(int nId) const { return m_dlg.GetDlgItem(nId); }

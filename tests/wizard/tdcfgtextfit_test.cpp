@@ -125,7 +125,7 @@ TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
         CTdEmbeddedDataDlg dlg;
         // A real field, so that every control is there to be seen.
         uint16_t wField = 0x1951;
-        dlg.EditField(wField, 32, 0, 20, true, 4711, true);
+        dlg.EditField(wField, {32, 0, 20, true, 4711, true});
         EXPECT_EQ(script.GetDialogCount(), 1);
 
         std::string strMisfits;
