@@ -47,16 +47,21 @@ void CTdCfgPage7::OnInitPage() {
     OnClicked(IDC_P7_NEXT, [this] { OnNextMessage(); });
     // A cell hands these keys over itself; these serve the page's buttons
     // and a field's read-only cells, whose edit does not claim the keys.
+    // The platform's keys plus Ctrl+Z, and Ctrl+Y and Ctrl+Shift+Z, each once.
+    const auto fnKeys = [](QKeySequence::StandardKey eKey,
+                           std::initializer_list<QKeySequence> aMore) {
+        QList<QKeySequence> aKeys = QKeySequence::keyBindings(eKey);
+        for (const QKeySequence& key : aMore) {
+            if (!aKeys.contains(key))
+                aKeys.append(key);
+        }
+        return aKeys;
+    };
     auto* pUndo = new QShortcut(this);
-    pUndo->setKeys({QKeySequence(QKeySequence::Undo)});
+    pUndo->setKeys(fnKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
     auto* pRedo = new QShortcut(this);
-    QList<QKeySequence> aRedoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
-        if (!aRedoKeys.contains(key))
-            aRedoKeys.append(key);
-    }
-    pRedo->setKeys(aRedoKeys);
+    pRedo->setKeys(fnKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     for (QShortcut* pShortcut : {pUndo, pRedo})
         pShortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(pUndo, &QShortcut::activated, this, [this] { Undo(); });
