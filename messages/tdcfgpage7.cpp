@@ -10,17 +10,36 @@
 #include "tdwizardsheet.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QShortcut>
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 // Character-set codes whose characters from 0xA0 up are those of Latin-1.
 bool IsLatin1CharSet(int nCharSet) {
     return nCharSet == 0 || nCharSet == 1;
+}
+
+// What a screen reader calls the format of a field's value, by the format
+// code in the high nibble of its format byte; a code without a value, or
+// without a format, has no data.
+QString FieldFormatName(uint8_t nFormat) {
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "No Data"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Signed Word"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Signed Double Word"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Unsigned Word"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Unsigned Double Word"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Real Double Word"),
+    };
+    const unsigned nCode = nFormat >> 4;
+    return QCoreApplication::translate("CTdCfgPage7",
+                                       kNames[nCode < std::size(kNames) ? nCode : 0]);
 }
 
 } // namespace
@@ -37,6 +56,10 @@ QWidget* CTdCfgPage7::CreateCustomControl(const CtlTemplate& ctl, QWidget* pPare
     auto* pCell = new CTdCharEdit(pParent);
     pCell->m_nIndex = nIndex;
     pCell->m_pPage = this;
+    // A screen reader tells where the cursor is; the cell's text is its character.
+    pCell->setAccessibleName(QCoreApplication::translate("CTdCfgPage7", "Row %1, column %2")
+                                 .arg(nIndex / kRowBytes + 1)
+                                 .arg(nIndex % kRowBytes + 1));
     m_aCells[nIndex] = pCell;
     return pCell;
 }
@@ -176,11 +199,16 @@ void CTdCfgPage7::RefreshGrid() {
     for (int r = 0; r < 2; ++r) {
         const TdConstRow row = GetConstMessageRow(msg, r);
         for (int c = 0; c < kRowBytes; ++c) {
-            CTdCharEdit* pCell = m_aCells[r * kRowBytes + c];
+            const int k = r * kRowBytes + c;
+            CTdCharEdit* pCell = m_aCells[k];
             const bool bField = IsInField(row, c);
             pCell->SetReadOnly(bField);
             // A byte from 0x80 up shows as its Latin-1 character.
             pCell->ShowChar(bField ? 0 : char16_t(row[c]));
+            // A field's blank cells tell their value's format.
+            pCell->ShowFormatName(
+                bField ? FieldFormatName(static_cast<uint8_t>(LocateField(msg, k).m_wHead & 0xFF))
+                       : QString());
         }
     }
 }

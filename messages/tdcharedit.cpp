@@ -41,6 +41,12 @@ void CTdCharEdit::ShowChar(char16_t ch) {
     }
 }
 
+void CTdCharEdit::ShowFormatName(const QString& strName) {
+    // Each change is announced, so only a real one is made.
+    if (accessibleDescription() != strName)
+        setAccessibleDescription(strName);
+}
+
 void CTdCharEdit::keyPressEvent(QKeyEvent* pEvent) {
     if (!m_pPage) {
         QLineEdit::keyPressEvent(pEvent);

@@ -1,6 +1,7 @@
 #include "tdspin.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,11 +38,54 @@ private:
     Qt::ArrowType m_eArrow;
 };
 
+// What a screen reader is told of a spin: it steps its edit, so it goes by
+// the edit's name and label, whatever that label shows at the time.
+class CTdSpinAccessible : public QAccessibleWidget {
+public:
+    explicit CTdSpinAccessible(CTdSpin* pSpin) : QAccessibleWidget(pSpin) {}
+
+    QString text(QAccessible::Text eText) const override {
+        QString str = QAccessibleWidget::text(eText);
+        if (eText == QAccessible::Name && str.isEmpty()) {
+            if (QAccessibleInterface* pEdit = EditInterface())
+                str = pEdit->text(QAccessible::Name);
+        }
+        return str;
+    }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation eMatch) const override {
+        auto aRelations = QAccessibleWidget::relations(eMatch);
+        QAccessibleInterface* pEdit = EditInterface();
+        if (!pEdit)
+            return aRelations;
+        if (eMatch & QAccessible::Label)
+            aRelations.append(pEdit->relations(QAccessible::Label));
+        if (eMatch & QAccessible::Controlled)
+            aRelations.append({pEdit, QAccessible::Controlled});
+        return aRelations;
+    }
+
+private:
+    QAccessibleInterface* EditInterface() const {
+        QLineEdit* pEdit = static_cast<CTdSpin*>(widget())->GetBuddy();
+        return pEdit ? QAccessible::queryAccessibleInterface(pEdit) : nullptr;
+    }
+};
+
+QAccessibleInterface* CreateSpinAccessible(const QString& strClassName, QObject* pObject) {
+    if (strClassName == QLatin1String("CTdSpin") && pObject && pObject->isWidgetType())
+        return new CTdSpinAccessible(static_cast<CTdSpin*>(pObject));
+    return nullptr;
+}
+
 } // namespace
 
 CTdSpin::CTdSpin(QWidget* pParent)
     : QWidget(pParent), m_pUp(new CTdSpinArrow(Qt::UpArrow, this)),
       m_pDown(new CTdSpinArrow(Qt::DownArrow, this)), m_aAccel{{0, 1}, {2000, 5}, {5000, 20}} {
+    [[maybe_unused]] static const bool s_bAccessible =
+        (QAccessible::installFactory(&CreateSpinAccessible), true);
     setFocusPolicy(Qt::NoFocus);
     m_pUp->setAccessibleName(QStringLiteral("Up"));
     m_pDown->setAccessibleName(QStringLiteral("Down"));

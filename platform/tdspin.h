@@ -14,6 +14,7 @@ class QLineEdit;
 // up arrow -1, the down arrow +1, repeated with growing steps while an arrow
 // is held. With arrow keys enabled, Up and Down in its edit report the same.
 // The page subtracts the step from its number, so up raises the number.
+// Screen readers are told the spin by its edit's name and label.
 class CTdSpin : public QWidget {
     Q_OBJECT
 public:
