@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -576,6 +577,7 @@ bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResu
     std::unique_ptr<std::FILE, CFileCloser> file(std::fopen(strPath.c_str(), "rb"));
     if (!file) {
         result.m_eStatus = ETdCfgReadStatus::CannotOpen;
+        result.m_nErrno = errno;
         if (pResult)
             *pResult = std::move(result);
         return false;
@@ -608,6 +610,7 @@ bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResu
             break;
     }
     if (std::ferror(file.get())) {
+        result.m_nErrno = errno;
         SetDefaults();
         result.m_eStatus = ETdCfgReadStatus::ReadError;
         if (pResult)

@@ -30,6 +30,8 @@ struct CTdCfgReadResult {
     // password is off and the word is there only for the character-set word
     // (the record then keeps its own password); -1 when the file has none.
     int m_nPasswordWord = -1;
+    // The system's error number when the file could not be opened or read; 0 otherwise.
+    int m_nErrno = 0;
 
     bool IsOk() const { return m_eStatus == ETdCfgReadStatus::Ok; }
     // A short English description of the status.
