@@ -2,38 +2,6 @@
 
 #include "tdcfgfiles.h"
 
-#include <cstring>
-
-namespace {
-
-// The reason once: what the reader looked for is added only where the
-// description does not already say it.
-std::string DescribeFailure(const CTdCfgReadResult& result) {
-    switch (result.m_eStatus) {
-    case ETdCfgReadStatus::CannotOpen:
-    case ETdCfgReadStatus::ReadError:
-        if (result.m_nErrno != 0)
-            return std::strerror(result.m_nErrno);
-        break;
-    case ETdCfgReadStatus::BadLanguage:
-    case ETdCfgReadStatus::BadCharSet:
-        return result.m_strWhat + " is unknown";
-    case ETdCfgReadStatus::BadMsgCount:
-        return result.m_strWhat + " is not 1..80";
-    case ETdCfgReadStatus::MissingByte:
-    case ETdCfgReadStatus::NoValue:
-    case ETdCfgReadStatus::MessageTooShort:
-        if (!result.m_strWhat.empty())
-            return std::string(result.Describe()) + " (" + result.m_strWhat + ")";
-        break;
-    default:
-        break;
-    }
-    return result.Describe();
-}
-
-} // namespace
-
 bool LoadAwlFile(const std::string& strPath, std::istream& in, CTdCfgData& d,
                  CTdCfgReadResult& result, std::string* pstrDiag) {
     if (IsStandardStream(strPath)) {
@@ -47,9 +15,10 @@ bool LoadAwlFile(const std::string& strPath, std::istream& in, CTdCfgData& d,
     }
     const std::string strName = InputName(strPath);
     if (result.m_nLine > 0)
-        *pstrDiag = strName + ":" + std::to_string(result.m_nLine) + ": " + DescribeFailure(result);
+        *pstrDiag =
+            strName + ":" + std::to_string(result.m_nLine) + ": " + result.DescribeWithWhat();
     else
-        *pstrDiag = "tdcfg: " + strName + ": " + DescribeFailure(result);
+        *pstrDiag = "tdcfg: " + strName + ": " + result.DescribeWithWhat();
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "resource.h"
 #include "tdcfgformat.h"
+#include "tdcfgsavedlg.h"
 #include "tdcfgstrings.h"
 #include "tdcharedit.h"
 #include "tdddx.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QShortcut>
 
 #include <algorithm>
@@ -132,11 +134,19 @@ bool CTdCfgPage7::OnWizardFinish() {
         return false;
     // The message on screen counts even if the user never stepped away from it.
     SaveMessage();
-    const CTdCfgData& data = GetData();
-    if (!data.WriteAwlFile()) {
-        // The model has told the user why. Closing now would throw the whole
-        // configuration away; the user can go back and pick another file.
-        return false;
+    CTdCfgData& data = GetData();
+    // The model has told the user why a write failed. Closing would throw
+    // the configuration away, and with a file argument page 1 offers no
+    // other file: a save dialog does, until a write succeeds or the user
+    // cancels and stays here.
+    const std::string strDestination = data.m_strFileName;
+    while (!data.WriteAwlFile()) {
+        std::string strOther;
+        if (!AskTdCfgSavePath(GetSheet(), data.m_strFileName, strOther)) {
+            data.m_strFileName = strDestination;
+            return false;
+        }
+        data.m_strFileName = strOther;
     }
     TdMessageBox(QStringLiteral("The file %1 was created successfully!")
                      .arg(QString::fromStdString(data.m_strFileName)),
@@ -215,7 +225,9 @@ void CTdCfgPage7::RefreshGrid() {
 
 bool CTdCfgPage7::ToMessageByte(QChar ch, uint8_t& nByte) const {
     const char16_t u = ch.unicode();
-    if ((u >= 0x20 && u <= 0x7F) ||
+    // DEL (0x7F) is no character the display shows, and on some systems the
+    // Delete key carries it as its text: refused, typed or pasted.
+    if ((u >= 0x20 && u < 0x7F) ||
         (u >= 0xA0 && u <= 0xFF && IsLatin1CharSet(GetData().m_nCharSet))) {
         nByte = static_cast<uint8_t>(u);
         return true;
@@ -413,4 +425,27 @@ void CTdCfgPage7::OnNextMessage() {
         ++m_nCurMsg;
         ShowMessage();
     }
+}
+
+void CTdCfgPage7::OnStepMessageKey(int nStep) {
+    const QWidget* pButton = GetDlgItem(nStep < 0 ? IDC_P7_PREVIOUS : IDC_P7_NEXT);
+    if (!pButton || !pButton->isEnabled())
+        return;
+    if (nStep < 0)
+        OnPreviousMessage();
+    else
+        OnNextMessage();
+}
+
+bool CTdCfgPage7::TakeGridKey(const QKeyEvent& key) {
+    if (!key.isAutoRepeat()) {
+        m_nGridKey = key.key();
+        return true;
+    }
+    return key.key() == m_nGridKey;
+}
+
+void CTdCfgPage7::ReleaseGridKey(const QKeyEvent* pKey) {
+    if (!pKey || (!pKey->isAutoRepeat() && pKey->key() == m_nGridKey))
+        m_nGridKey = 0;
 }

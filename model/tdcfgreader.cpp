@@ -551,6 +551,32 @@ const char* CTdCfgReadResult::Describe() const {
     return "unknown";
 }
 
+// The reason once: what the reader looked for is added only where the
+// description does not already say it.
+std::string CTdCfgReadResult::DescribeWithWhat() const {
+    switch (m_eStatus) {
+    case ETdCfgReadStatus::CannotOpen:
+    case ETdCfgReadStatus::ReadError:
+        if (m_nErrno != 0)
+            return std::strerror(m_nErrno);
+        break;
+    case ETdCfgReadStatus::BadLanguage:
+    case ETdCfgReadStatus::BadCharSet:
+        return m_strWhat + " is unknown";
+    case ETdCfgReadStatus::BadMsgCount:
+        return m_strWhat + " is not 1..80";
+    case ETdCfgReadStatus::MissingByte:
+    case ETdCfgReadStatus::NoValue:
+    case ETdCfgReadStatus::MessageTooShort:
+        if (!m_strWhat.empty())
+            return std::string(Describe()) + " (" + m_strWhat + ")";
+        break;
+    default:
+        break;
+    }
+    return Describe();
+}
+
 bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
     CTdCfgReadResult result;
     bool bOk;

@@ -36,4 +36,8 @@ struct CTdCfgReadResult {
     bool IsOk() const { return m_eStatus == ETdCfgReadStatus::Ok; }
     // A short English description of the status.
     const char* Describe() const;
+    // The reason, said once: the system's reason for a file that cannot be
+    // read, or the description with what was searched for or found wrong
+    // where the description does not already name it.
+    std::string DescribeWithWhat() const;
 };
