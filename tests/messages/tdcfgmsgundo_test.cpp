@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, Page7Undo, testing::ValuesIn(kUndoCases),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
 // Undoing a change to another message steps to that message, which the
-// step away saved; redo steps back again.
+// step away (by button or by Page Down) saved; redo steps back again.
 TEST_F(Page7Test, UndoStepsToTheMessageChanged) {
     CTdCfgPage7& page = Open([](CTdCfgData& d) {
         SetMsg(d, 0, Msg("first"));
@@ -157,7 +157,8 @@ TEST_F(Page7Test, UndoStepsToTheMessageChanged) {
     ClickCell(5);
     Press("-one");
     QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    ASSERT_EQ(page.GetCurMsg(), 2);
     ClickCell(4);
     Press("<D>");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("thir")));
