@@ -43,15 +43,27 @@ bool FollowLinks(const std::string& strPath, std::string& strTarget, int& nErrno
             return false;
         }
         std::string strLink(aBuf.data(), static_cast<size_t>(n));
+        // An absolute link text replaces the path; a relative one is read
+        // from the link's own folder.
         if (!strLink.empty() && strLink[0] == '/')
             strTarget = strLink;
         else
-            strTarget = DirectoryOf(strTarget);
-        strTarget += '/';
-        strTarget += strLink;
+            strTarget = DirectoryOf(strTarget).append(1, '/').append(strLink);
     }
     nErrno = ELOOP;
     return false;
+}
+
+// Makes a rename in strDir durable. Best effort: the rename has already
+// replaced the file, so a folder that cannot be flushed is no failure.
+void SyncDirectory(const std::string& strDir) {
+    int nFd = ::open(strDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nFd < 0)
+        return;
+    if (::fsync(nFd) != 0) {
+        // Some file systems cannot flush a folder; the data is on disk.
+    }
+    ::close(nFd);
 }
 
 mode_t NewFileMode() {
@@ -89,6 +101,11 @@ bool CTdCfgFileReplace::Open() {
     bool bExists = stat(m_strTarget.c_str(), &stOld) == 0;
     if (bExists && S_ISDIR(stOld.st_mode))
         return Fail("cannot replace a directory", EISDIR);
+    // A device, a pipe or a socket would be replaced by a plain file.
+    if (bExists && !S_ISREG(stOld.st_mode)) {
+        m_strError = "cannot replace '" + m_strTarget + "': not a regular file";
+        return false;
+    }
     // Renaming would get round a write-protected file; refuse it as opening
     // it for writing would.
     if (bExists && access(m_strTarget.c_str(), W_OK) != 0)
@@ -137,6 +154,10 @@ bool CTdCfgFileReplace::Write(std::string_view strText) {
 bool CTdCfgFileReplace::Commit() {
     if (m_nFd < 0)
         return false;
+    // The text must be on disk before the rename makes it the file, so that a
+    // power cut leaves either the old file or the new one, never an empty one.
+    if (::fsync(m_nFd) != 0)
+        return Fail("cannot flush", errno);
     int nFd = m_nFd;
     m_nFd = -1;
     if (::close(nFd) != 0)
@@ -144,6 +165,7 @@ bool CTdCfgFileReplace::Commit() {
     if (::rename(m_strTemp.c_str(), m_strTarget.c_str()) != 0)
         return Fail("cannot rename over the destination", errno);
     m_strTemp.clear();
+    SyncDirectory(DirectoryOf(m_strTarget));
     return true;
 }
 

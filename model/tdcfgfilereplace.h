@@ -8,7 +8,9 @@
 // in the destination's directory, which is renamed over the destination by
 // Commit once every byte has been written and the file closed. Until then the
 // old file stays as it was; a failed or abandoned replacement removes the
-// temporary file. A destination that is a symbolic link has its target replaced.
+// temporary file. A destination that is a symbolic link has its target
+// replaced and stays a link; a destination that exists but is not a regular
+// file (a device, a pipe, a socket) is refused and left as it is.
 class CTdCfgFileReplace : public CTdCfgSink {
 public:
     explicit CTdCfgFileReplace(std::string strPath);
