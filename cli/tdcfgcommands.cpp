@@ -7,11 +7,12 @@
 #include "tdcfgreport.h"
 #include "tdcfgshow.h"
 #include "tdcfgsymbols.h"
+#include "tdcfgsystem.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 namespace {
 
@@ -72,16 +73,20 @@ int RunExport(const std::string& strFile, std::ostream& out, std::ostream& err) 
 }
 
 int RunImport(const std::string& strJson, const std::string& strOut, std::ostream& err) {
-    std::ifstream in(strJson, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
+    // By its UTF-8 name on every system.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFileForReading(strJson), std::fclose);
+    std::string strText;
+    char achBuf[65536];
+    for (size_t n; file && (n = std::fread(achBuf, 1, sizeof achBuf, file.get())) > 0;)
+        strText.append(achBuf, n);
+    if (!file || std::ferror(file.get())) {
         err << strJson << ": cannot be read: " << std::strerror(errno) << '\n';
         return 1;
     }
     nlohmann::ordered_json doc;
     std::string strError;
     CTdCfgData d;
-    if (!ParseJsonText(text.str(), &doc, &strError) || !ImportJson(doc, d, &strError)) {
+    if (!ParseJsonText(strText, &doc, &strError) || !ImportJson(doc, d, &strError)) {
         err << strJson << ": " << strError << '\n';
         return 1;
     }

@@ -27,3 +27,6 @@ foreach(_pkg_dir CLI11:CLI nlohmann_json:nlohmann)
         "endif()\n")
     set(${_pkg}_DIR ${_root} CACHE PATH "" FORCE)
 endforeach()
+
+# GCC 12 warns falsely that std::string copies overlap (GCC bug 105329).
+add_compile_options(-Wno-restrict)

@@ -6,6 +6,7 @@
 #include "tdcfgdata.h"
 #include "tdcfgmessage.h"
 #include "tdcfgreadresult.h"
+#include "tdcfgsystem.h"
 #include "tdcfgtables.h"
 
 #include <algorithm>
@@ -582,7 +583,7 @@ bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
 
 bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult) {
     CTdCfgReadResult result;
-    std::unique_ptr<std::FILE, CFileCloser> file(std::fopen(strPath.c_str(), "rb"));
+    std::unique_ptr<std::FILE, CFileCloser> file(OpenFileForReading(strPath));
     if (!file) {
         result.m_eStatus = ETdCfgReadStatus::CannotOpen;
         if (pResult)
