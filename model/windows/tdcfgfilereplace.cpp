@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <random>
+#include <string_view>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -36,6 +37,15 @@ std::string DirectoryPrefixOf(const std::string& strPath) {
 
 std::string BaseNameOf(const std::string& strPath) {
     return strPath.substr(DirectoryPrefixOf(strPath).size());
+}
+
+// Whether the system takes strPath for a device by its name alone (CON, NUL,
+// COM1, also in a folder or with an extension): its full path is then
+// \\.\ and the device. Some, such as CON, cannot be opened to be asked.
+bool IsDeviceName(const std::wstring& strPath) {
+    wchar_t szFull[MAX_PATH];
+    const DWORD n = GetFullPathNameW(strPath.c_str(), MAX_PATH, szFull, nullptr);
+    return n > 4 && n < MAX_PATH && std::wstring_view(szFull, 4) == L"\\\\.\\";
 }
 
 HANDLE HandleOf(int nFd) {
@@ -73,25 +83,29 @@ bool CTdCfgFileReplace::Open() {
     // A device (NUL, CON, COM1) is not a file: the file system calls it
     // missing, and moving onto it would fail only after writing. Ask the
     // handle what it is before anything is written.
-    HANDLE hOld =
-        CreateFileW(strTarget.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    bool bRegular = !IsDeviceName(strTarget);
+    HANDLE hOld = bRegular
+                      ? CreateFileW(strTarget.c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)
+                      : INVALID_HANDLE_VALUE;
+    BY_HANDLE_FILE_INFORMATION info{};
+    bool bInfo = false;
     if (hOld != INVALID_HANDLE_VALUE) {
-        const DWORD nType = GetFileType(hOld);
-        BY_HANDLE_FILE_INFORMATION info{};
-        const bool bInfo = nType == FILE_TYPE_DISK && GetFileInformationByHandle(hOld, &info);
+        bRegular = GetFileType(hOld) == FILE_TYPE_DISK;
+        bInfo = bRegular && GetFileInformationByHandle(hOld, &info);
         CloseHandle(hOld);
-        if (nType != FILE_TYPE_DISK) {
-            m_strError = "cannot replace '" + m_strTarget + "': not a regular file";
-            return false;
-        }
-        if (bInfo && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            return Fail("cannot replace a directory", ERROR_DIRECTORY);
-        // Moving would get round a read-only file; refuse it as opening it
-        // for writing would.
-        if (bInfo && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
-            return Fail("cannot write to", ERROR_ACCESS_DENIED);
     }
+    if (!bRegular) {
+        m_strError = "cannot replace '" + m_strTarget + "': not a regular file";
+        return false;
+    }
+    if (bInfo && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return Fail("cannot replace a directory", ERROR_DIRECTORY);
+    // Moving would get round a read-only file; refuse it as opening it for
+    // writing would.
+    if (bInfo && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+        return Fail("cannot write to", ERROR_ACCESS_DENIED);
 
     std::random_device random;
     const std::string strStem =
