@@ -7,6 +7,8 @@
 
 #include "testdir.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
@@ -212,6 +214,39 @@ TEST_F(WriteAwlFile, WindowsDeviceNameIsRefused) {
         EXPECT_TRUE(Entries().empty()) << strPath;
     }
     EXPECT_FALSE(std::filesystem::exists(".NUL.awl")) << "no temporary file in the current folder";
+#endif
+}
+
+// Windows refuses to move onto a file that another program holds open, and
+// to write a read-only one: the first fails only at the final move.
+TEST_F(WriteAwlFile, FileInUseOrReadOnlyIsKeptOnWindows) {
+#ifndef _WIN32
+    GTEST_SKIP() << "POSIX replaces a file held open, and root writes a read-only one";
+#else
+    const std::string strPrevious = "previous configuration\r\n";
+    const std::string strPath = Path("keep.awl");
+    for (const bool bReadOnly : {false, true}) {
+        m_report.m_anIds.clear();
+        Put(strPath, strPrevious);
+        std::ifstream held;
+        if (bReadOnly)
+            std::filesystem::permissions(PathFromUtf8(strPath), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+        else
+            held.open(PathFromUtf8(strPath), std::ios::binary);
+        CTdCfgData d = Largest(strPath);
+        EXPECT_FALSE(d.WriteAwlFile()) << bReadOnly;
+        EXPECT_EQ(m_report.m_anIds, std::vector<int>{IDS_CANNOT_CREATE});
+        // Held open, the text was written and only the move failed.
+        EXPECT_NE(m_report.m_strDetail.find(bReadOnly ? "cannot write to" : "cannot rename"),
+                  std::string::npos)
+            << m_report.m_strDetail;
+        held.close();
+        EXPECT_EQ(Read(strPath), strPrevious) << bReadOnly;
+        EXPECT_EQ(Entries(), std::set<std::string>{"keep.awl"}) << bReadOnly;
+        std::filesystem::permissions(PathFromUtf8(strPath), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
 #endif
 }
 
