@@ -10,6 +10,8 @@
 
 int RunTdcfg(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app("tdcfg: the text display's data block (AWL file) from the command line", "tdcfg");
+    // Options begin with "-" on every system: "/tmp/x.awl" names a file.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     app.footer("Exit status: 0 done, 1 a file cannot be read, fails a check or is refused, 2 a "
                "wrong command line.");
