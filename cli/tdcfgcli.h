@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 
 // Exit status of tdcfg.
@@ -9,6 +10,8 @@ enum : int {
     kExitUsage = 2      // the command line is wrong
 };
 
-// Runs tdcfg with its command line (argv[0] the program); output on out,
-// diagnostics and usage errors on err. Returns the exit status.
-int RunTdcfg(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// Runs tdcfg with its command line (argv[0] the program); standard input
+// ("-") from in, output on out, diagnostics and usage errors on err.
+// Returns the exit status; a failed write to out ends in 1 (2 for diff).
+int RunTdcfg(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+             std::ostream& err);

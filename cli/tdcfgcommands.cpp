@@ -1,29 +1,16 @@
 #include "tdcfgcommands.h"
 
 #include "tdcfgexport.h"
+#include "tdcfgfiles.h"
 #include "tdcfgimport.h"
 #include "tdcfgjsonparse.h"
 #include "tdcfgload.h"
 #include "tdcfgreport.h"
 #include "tdcfgshow.h"
-#include "tdcfgsymbols.h"
-#include "tdcfgsystem.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include "tdcfgsink.h"
+#include "tdcfgvalidation.h"
 
 namespace {
-
-// Reads the file, or says why not on err.
-bool Load(const std::string& strFile, CTdCfgData& d, CTdCfgReadResult& result, std::ostream& err) {
-    std::string strDiag;
-    if (LoadAwlFile(strFile, d, result, &strDiag))
-        return true;
-    err << strDiag << '\n';
-    return false;
-}
 
 // Keeps what the writer reports instead of showing it.
 class CKeepReport : public CTdCfgReport {
@@ -32,63 +19,97 @@ public:
     std::string m_strDetail;
 };
 
+// Reads the file, or says why not on err.
+bool Load(const std::string& strFile, std::istream& in, CTdCfgData& d, CTdCfgReadResult& result,
+          std::ostream& err) {
+    std::string strDiag;
+    if (LoadAwlFile(strFile, in, d, result, &strDiag))
+        return true;
+    err << strDiag << '\n';
+    return false;
+}
+
+// Reads the file and judges it; false, with the reasons on err, when it
+// cannot be read or has a problem.
+bool LoadValid(const std::string& strFile, std::istream& in, CTdCfgData& d,
+               CTdCfgReadResult& result, std::ostream& err) {
+    return Load(strFile, in, d, result, err) && ReportProblems(strFile, ValidateConfig(d), err);
+}
+
 } // namespace
 
-namespace {
-
-// Reads the file and writes what fnWrite makes of it; 1 when it cannot be read.
-int RunWriter(const std::string& strFile, std::ostream& out, std::ostream& err,
-              void (*fnWrite)(const CTdCfgData&, std::ostream&)) {
+int RunShow(const std::string& strFile, std::istream& in, std::ostream& out, std::ostream& err) {
     CTdCfgData d;
     CTdCfgReadResult result;
-    if (!Load(strFile, d, result, err))
+    if (!Load(strFile, in, d, result, err))
         return 1;
-    fnWrite(d, out);
+    const std::vector<CTdCfgProblem> aProblems = ValidateConfig(d);
+    WriteShow(d, aProblems, out);
+    return ReportProblems(strFile, aProblems, err) ? 0 : 1;
+}
+
+int RunSymbols(const std::string& strFile, const CTdCfgSymbolOptions& options, std::istream& in,
+               std::ostream& out, std::ostream& err) {
+    CTdCfgData d;
+    CTdCfgReadResult result;
+    if (!LoadValid(strFile, in, d, result, err))
+        return 1;
+    WriteSymbols(d, options, out);
     return 0;
 }
 
-} // namespace
-
-int RunShow(const std::string& strFile, std::ostream& out, std::ostream& err) {
-    return RunWriter(strFile, out, err, WriteShow);
-}
-
-int RunSymbols(const std::string& strFile, std::ostream& out, std::ostream& err) {
-    return RunWriter(strFile, out, err, WriteSymbols);
-}
-
-int RunExport(const std::string& strFile, std::ostream& out, std::ostream& err) {
+int RunExport(const std::string& strFile, std::istream& in, std::ostream& out, std::ostream& err) {
     CTdCfgData d;
     CTdCfgReadResult result;
-    if (!Load(strFile, d, result, err))
+    if (!LoadValid(strFile, in, d, result, err))
         return 1;
     nlohmann::ordered_json doc;
     std::string strError;
     if (!ExportJson(d, result.m_nPasswordWord, &doc, &strError)) {
-        err << strFile << ": " << strError << '\n';
+        err << "tdcfg: " << InputName(strFile) << ": " << strError << '\n';
         return 1;
     }
-    out << doc.dump(2) << '\n';
+    out << DumpJson(doc);
     return 0;
 }
 
-int RunImport(const std::string& strJson, const std::string& strOut, std::ostream& err) {
-    // By its UTF-8 name on every system.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFileForReading(strJson), std::fclose);
+int RunImport(const std::string& strJson, const std::string& strOut, std::istream& in,
+              std::ostream& out, std::ostream& err) {
+    const std::string strName = InputName(strJson);
+    if (!IsStandardStream(strJson) && !IsStandardStream(strOut) && IsSameFile(strJson, strOut)) {
+        err << "tdcfg: " << strOut << ": is the JSON document itself; nothing written\n";
+        return 1;
+    }
     std::string strText;
-    char achBuf[65536];
-    for (size_t n; file && (n = std::fread(achBuf, 1, sizeof achBuf, file.get())) > 0;)
-        strText.append(achBuf, n);
-    if (!file || std::ferror(file.get())) {
-        err << strJson << ": cannot be read: " << std::strerror(errno) << '\n';
+    std::string strError;
+    if (!ReadInputFile(strJson, in, &strText, &strError)) {
+        err << strError << '\n';
         return 1;
     }
     nlohmann::ordered_json doc;
-    std::string strError;
-    CTdCfgData d;
-    if (!ParseJsonText(strText, &doc, &strError) || !ImportJson(doc, d, &strError)) {
-        err << strJson << ": " << strError << '\n';
+    CTdCfgJsonError parseError;
+    if (!ParseJsonText(strText, &doc, &parseError)) {
+        if (parseError.m_nLine > 0)
+            err << strName << ':' << parseError.m_nLine << ':' << parseError.m_nColumn << ": "
+                << parseError.m_strReason << '\n';
+        else
+            err << "tdcfg: " << strName << ": " << parseError.m_strPath << ": "
+                << parseError.m_strReason << '\n';
         return 1;
+    }
+    CTdCfgData d;
+    if (!ImportJson(doc, d, &strError)) {
+        err << "tdcfg: " << strName << ": " << strError << '\n';
+        return 1;
+    }
+    if (IsStandardStream(strOut)) {
+        CTdCfgStringSink sink;
+        if (!d.WriteAwl(sink)) {
+            err << "tdcfg: " << strName << ": the configuration cannot be written\n";
+            return 1;
+        }
+        out << sink.m_strText;
+        return 0;
     }
     d.m_strFileName = strOut;
     CKeepReport report;
@@ -96,7 +117,7 @@ int RunImport(const std::string& strJson, const std::string& strOut, std::ostrea
     const bool bWritten = d.WriteAwlFile();
     SetTdCfgReport(pPrevious);
     if (!bWritten) {
-        err << strOut << ": cannot be written: " << report.m_strDetail << '\n';
+        err << "tdcfg: " << report.m_strDetail << '\n';
         return 1;
     }
     return 0;

@@ -1,7 +1,8 @@
 #include "tdcfgcsv.h"
 
-std::string QuoteCsvField(std::string_view strField) {
-    if (strField.find_first_of(",\"\r\n") == std::string_view::npos)
+std::string QuoteCsvField(std::string_view strField, char chDelimiter) {
+    const char aszSpecial[] = {chDelimiter, '"', '\r', '\n', '\0'};
+    if (strField.find_first_of(aszSpecial) == std::string_view::npos)
         return std::string(strField);
     std::string strOut = "\"";
     for (char ch : strField) {
@@ -13,12 +14,13 @@ std::string QuoteCsvField(std::string_view strField) {
     return strOut;
 }
 
-void WriteCsvRecord(std::ostream& out, std::initializer_list<std::string_view> astrFields) {
+void WriteCsvRecord(std::ostream& out, std::initializer_list<std::string_view> astrFields,
+                    char chDelimiter) {
     bool bFirst = true;
     for (std::string_view s : astrFields) {
         if (!bFirst)
-            out << ',';
-        out << QuoteCsvField(s);
+            out << chDelimiter;
+        out << QuoteCsvField(s, chDelimiter);
         bFirst = false;
     }
     out << "\r\n";

@@ -5,7 +5,9 @@
 #include "tdcfgmessage.h"
 #include "tdcfgruns.h"
 #include "tdcfgtables.h"
+#include "tdcfgvalidation.h"
 
+#include <cstdio>
 #include <vector>
 
 using nlohmann::ordered_json;
@@ -16,6 +18,9 @@ namespace {
 ordered_json FieldToJson(const CTdCfgRun& run, const CTdCfgFormatName& format) {
     ordered_json field;
     field["row"] = run.m_nRow + 1;
+    // Where the field stands, so that an edit of the text in front of it
+    // cannot move its PLC addresses unnoticed.
+    field["column"] = run.m_nColumn + 1;
     field["format"] = format.m_strName;
     field["digits"] = run.m_nFormat & 0x0F;
     field["editable"] = (run.m_nControl & 0x10) != 0;
@@ -34,7 +39,7 @@ ordered_json FieldToJson(const CTdCfgRun& run, const CTdCfgFormatName& format) {
     return field;
 }
 
-bool MessageToJson(const CTdCfgData& d, int v, ordered_json* pMessage, std::string* pstrError) {
+ordered_json MessageToJson(const CTdCfgData& d, int v) {
     ordered_json runs = ordered_json::array();
     std::vector<CTdCfgRun> aRuns = SplitMessageRuns(d.m_abMsgText[v], d.m_nMsgChars);
     // Blanks at the end of a row are what import fills in.
@@ -48,39 +53,27 @@ bool MessageToJson(const CTdCfgData& d, int v, ordered_json* pMessage, std::stri
                 runs.push_back({{"row", run.m_nRow + 1}, {"text", Latin1ToUtf8(run.m_strText)}});
             continue;
         }
-        const CTdCfgFormatName* pFormat = FindFormatByCode(run.m_nFormat >> 4);
-        std::string strProblem;
-        if (!run.IsWhole())
-            strProblem = "is cut by the end of its row";
-        else if (!pFormat)
-            strProblem =
-                "has format code " + std::to_string(run.m_nFormat >> 4) + ", which names no format";
-        else if ((run.m_nFormat & 0x0F) > 7)
-            strProblem = "has " + std::to_string(run.m_nFormat & 0x0F) + " digits, more than 7";
-        if (!strProblem.empty()) {
-            *pstrError = "message " + std::to_string(v + 1) + ": the field at row " +
-                         std::to_string(run.m_nRow + 1) + ", column " +
-                         std::to_string(run.m_nColumn + 1) + " " + strProblem;
-            return false;
-        }
-        runs.push_back(FieldToJson(run, *pFormat));
+        // ValidateConfig has made sure that every field has a format.
+        runs.push_back(FieldToJson(run, *FindFormatByCode(run.m_nFormat >> 4)));
     }
-    ordered_json& message = *pMessage;
+    ordered_json message;
+    message["number"] = v + 1;
     message["acknowledge"] = d.m_abMsgAck[v] != 0;
     message["runs"] = std::move(runs);
-    return true;
+    return message;
 }
 
 } // namespace
 
 bool ExportJson(const CTdCfgData& d, int nPasswordWord, ordered_json* pDoc,
                 std::string* pstrError) {
-    std::string strReason;
-    if (!d.IsWritable(&strReason)) {
-        *pstrError = "cannot be written back: " + strReason;
+    const std::vector<CTdCfgProblem> aProblems = ValidateConfig(d);
+    if (!aProblems.empty()) {
+        *pstrError = aProblems.front().Describe();
         return false;
     }
     ordered_json doc;
+    doc["format"] = kDocumentFormat;
     doc["dataBlock"] = d.m_nDbNumber;
     doc["language"] = GetLanguageName(d.m_nLanguage);
     doc["charSet"] = GetCharSetName(d.m_nCharSet);
@@ -101,13 +94,37 @@ bool ExportJson(const CTdCfgData& d, int nPasswordWord, ordered_json* pDoc,
                      {"enableStart", d.m_nEnableStart},
                      {"messageStart", d.m_nMsgStart}};
     ordered_json messages = ordered_json::array();
-    for (int v = 0; v < d.m_nMsgCount; ++v) {
-        ordered_json message;
-        if (!MessageToJson(d, v, &message, pstrError))
-            return false;
-        messages.push_back(std::move(message));
-    }
+    for (int v = 0; v < d.m_nMsgCount; ++v)
+        messages.push_back(MessageToJson(d, v));
     doc["messages"] = std::move(messages);
     *pDoc = std::move(doc);
     return true;
+}
+
+std::string DumpJson(const ordered_json& doc) {
+    std::string strText = doc.dump(2);
+    // DEL and the C1 controls (U+007F..U+009F) are invisible in a diff; the
+    // library leaves them as they are, so escape them here. In UTF-8 they
+    // are 0x7F and 0xC2 0x80..0x9F, which only strings can hold.
+    std::string strOut;
+    strOut.reserve(strText.size());
+    for (size_t i = 0; i < strText.size(); ++i) {
+        const auto c = static_cast<unsigned char>(strText[i]);
+        unsigned nCode = 0;
+        if (c == 0x7F) {
+            nCode = c;
+        } else if (c == 0xC2 && i + 1 < strText.size() &&
+                   static_cast<unsigned char>(strText[i + 1]) <= 0x9F &&
+                   static_cast<unsigned char>(strText[i + 1]) >= 0x80) {
+            nCode = static_cast<unsigned char>(strText[++i]);
+        } else {
+            strOut += strText[i];
+            continue;
+        }
+        char szEscape[8];
+        std::snprintf(szEscape, sizeof szEscape, "\\u%04x", nCode);
+        strOut += szEscape;
+    }
+    strOut += '\n';
+    return strOut;
 }

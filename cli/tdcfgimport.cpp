@@ -1,5 +1,6 @@
 #include "tdcfgimport.h"
 
+#include "tdcfgexport.h"
 #include "tdcfgformatnames.h"
 #include "tdcfgjsonreader.h"
 #include "tdcfglatin1.h"
@@ -7,8 +8,9 @@
 #include "tdcfgmessage.h"
 #include "tdcfgruns.h"
 #include "tdcfgtables.h"
+#include "tdcfgvalidation.h"
 
-#include <climits>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -24,9 +26,11 @@ public:
         m_d.SetDefaults();
         m_d.m_bBlockPointer = false;
         if (!m_doc.CheckObject(doc, "",
-                               {"dataBlock", "language", "charSet", "timeOfDayMenu", "forceMenu",
-                                "password", "functionKeyByte", "updateInterval", "messageChars",
-                                "layout", "messages"}))
+                               {"format", "dataBlock", "language", "charSet", "timeOfDayMenu",
+                                "forceMenu", "password", "functionKeyByte", "updateInterval",
+                                "messageChars", "layout", "messages"}))
+            return false;
+        if (!ImportFormat(doc))
             return false;
         std::vector<std::string_view> astrLanguages, astrCharSets;
         for (int i = 0; i < kLanguageCount; ++i)
@@ -34,7 +38,7 @@ public:
         for (int i = 0; i < kCharSetCount; ++i)
             astrCharSets.push_back(GetCharSetName(GetCharSetCode(i)));
         int nCharSet = GetCharSetIndex(m_d.m_nCharSet);
-        if (!m_doc.GetInt(doc, "", "dataBlock", INT_MIN, INT_MAX, &m_d.m_nDbNumber) ||
+        if (!m_doc.GetInt(doc, "", "dataBlock", 1, kMaxDbNumber, &m_d.m_nDbNumber) ||
             !m_doc.GetName(doc, "", "language", astrLanguages, &m_d.m_nLanguage) ||
             !m_doc.GetName(doc, "", "charSet", astrCharSets, &nCharSet) ||
             !m_doc.GetBool(doc, "", "timeOfDayMenu", &m_d.m_bTimeOfDayMenu) ||
@@ -53,6 +57,19 @@ public:
     }
 
 private:
+    // Documents from before the key are read as the first version.
+    bool ImportFormat(const ordered_json& doc) {
+        const auto it = doc.find("format");
+        if (it == doc.end())
+            return true;
+        if (!it->is_string())
+            return m_doc.Fail("format", std::string("must be \"") + kDocumentFormat + "\"");
+        if (*it != kDocumentFormat)
+            return m_doc.Fail("format", "unknown version \"" + it->get<std::string>() +
+                                            "\"; this tdcfg reads " + kDocumentFormat);
+        return true;
+    }
+
     bool ImportPassword(const ordered_json& doc) {
         const auto it = doc.find("password");
         if (it == doc.end())
@@ -64,7 +81,9 @@ private:
 
     bool ImportLayout(const ordered_json& doc) {
         const auto it = doc.find("layout");
+        bool bEnableStart = false;
         if (it != doc.end()) {
+            bEnableStart = it->is_object() && it->contains("enableStart");
             const std::string strPath = "layout";
             if (!m_doc.CheckObject(*it, strPath,
                                    {"blockStart", "pointerWord", "enableStart", "messageStart"}) ||
@@ -74,6 +93,9 @@ private:
                 !m_doc.GetInt(*it, strPath, "messageStart", 0, 0xFFFF, &m_d.m_nMsgStart))
                 return false;
         }
+        // A left-out flag start is the one the block layout page would offer.
+        if (!bEnableStart)
+            m_d.m_nEnableStart = GetOfferedEnableStart(m_d);
         const std::vector<CTdCfgLayoutProblem> aProblems = CheckLayout(m_d);
         if (!aProblems.empty())
             return m_doc.Fail("layout", aProblems.front().Describe());
@@ -100,24 +122,51 @@ private:
     bool ImportMessage(const ordered_json& message, int v) {
         const std::string strPath = CTdCfgJsonReader::Index("messages", static_cast<size_t>(v));
         bool bAck = false;
-        if (!m_doc.CheckObject(message, strPath, {"acknowledge", "runs"}) ||
+        int nNumber = v + 1;
+        if (!m_doc.CheckObject(message, strPath, {"number", "acknowledge", "runs"}) ||
+            !m_doc.GetInt(message, strPath, "number", 1, kMaxMessages, &nNumber) ||
             !m_doc.GetBool(message, strPath, "acknowledge", &bAck))
             return false;
+        if (nNumber != v + 1)
+            return m_doc.Fail(strPath + ".number", "must be " + std::to_string(v + 1) +
+                                                       ": the messages are numbered 1, 2, 3 "
+                                                       "... without gaps");
         std::vector<CTdCfgRun> aRuns;
         const auto it = message.find("runs");
         if (it != message.end()) {
             if (!it->is_array())
                 return m_doc.Fail(strPath + ".runs", "must be a list of runs");
             int nRow = 0;
+            int nColumn = 0;
+            int nField = 0;
             for (size_t i = 0; i < it->size(); ++i) {
                 CTdCfgRun run;
                 run.m_nRow = nRow;
-                if (!ImportRun((*it)[i], CTdCfgJsonReader::Index(strPath + ".runs", i), bAck, &run))
+                const std::string strRunPath = CTdCfgJsonReader::Index(strPath + ".runs", i);
+                if (!ImportRun((*it)[i], strRunPath, bAck, &run))
                     return false;
+                if (run.m_nRow != nRow)
+                    nColumn = 0;
                 nRow = run.m_nRow;
+                // The runs in front of a field must still put it where it was.
+                if (run.m_bField) {
+                    ++nField;
+                    if (run.m_nColumn >= 0 && run.m_nColumn != nColumn)
+                        return m_doc.Fail(strRunPath + ".column",
+                                          "field " + std::to_string(nField) + " is at column " +
+                                              std::to_string(run.m_nColumn + 1) +
+                                              ", but the runs in front of it put it at column " +
+                                              std::to_string(nColumn + 1));
+                }
+                nColumn += run.m_nLength;
                 aRuns.push_back(std::move(run));
             }
         }
+        const bool bField = std::any_of(aRuns.begin(), aRuns.end(),
+                                        [](const CTdCfgRun& run) { return run.m_bField; });
+        if (bAck && !bField)
+            return m_doc.Fail(strPath + ".acknowledge",
+                              "a message without a field has no place to keep it");
         CTdCfgRunError error;
         if (!ComposeMessageRuns(aRuns, m_d.m_abMsgText[v], m_d.m_nMsgChars, &error)) {
             const CTdCfgRun& run = aRuns[error.m_nRun];
@@ -132,7 +181,7 @@ private:
 
     bool ImportRun(const ordered_json& j, const std::string& strPath, bool bAck, CTdCfgRun* pRun) {
         if (!m_doc.CheckObject(j, strPath,
-                               {"row", "text", "format", "digits", "editable", "password",
+                               {"row", "column", "text", "format", "digits", "editable", "password",
                                 "editNotificationBit", "ackNotificationBit", "data"}))
             return false;
         int nRow = pRun->m_nRow + 1;
@@ -148,8 +197,8 @@ private:
         if (bText == j.contains("format"))
             return m_doc.Fail(strPath, "must have either text or format");
         if (bText) {
-            for (const char* pszKey : {"digits", "editable", "password", "editNotificationBit",
-                                       "ackNotificationBit", "data"}) {
+            for (const char* pszKey : {"column", "digits", "editable", "password",
+                                       "editNotificationBit", "ackNotificationBit", "data"}) {
                 if (j.contains(pszKey))
                     return m_doc.Fail(CTdCfgJsonReader::Join(strPath, pszKey),
                                       "belongs to a field, not to text");
@@ -197,14 +246,18 @@ private:
             return m_doc.Fail(strPath + ".format",
                               "must be one of " + std::string(GetFormatNameList()));
         int nDigits = 0;
+        int nColumn = 0;
         bool bEditable = false, bPassword = false, bEditBit = false, bAckBit = false;
-        if (!m_doc.GetInt(j, strPath, "digits", 0, 7, &nDigits) ||
+        if (!m_doc.GetInt(j, strPath, "column", 1, kRowBytes, &nColumn) ||
+            !m_doc.GetInt(j, strPath, "digits", 0, 7, &nDigits) ||
             !m_doc.GetBool(j, strPath, "editable", &bEditable) ||
             !m_doc.GetBool(j, strPath, "password", &bPassword) ||
             !m_doc.GetBool(j, strPath, "editNotificationBit", &bEditBit) ||
             !m_doc.GetBool(j, strPath, "ackNotificationBit", &bAckBit))
             return false;
         pRun->m_bField = true;
+        // -1: no column given, the field goes where the runs put it.
+        pRun->m_nColumn = nColumn - 1;
         pRun->m_nFormat = static_cast<uint8_t>(pFormat->m_nCode << 4 | nDigits);
         pRun->m_nControl = static_cast<uint8_t>((bEditable ? 0x10 : 0) | (bPassword ? 0x08 : 0) |
                                                 (bEditBit ? 0x04 : 0) | (bAckBit ? 0x02 : 0) |

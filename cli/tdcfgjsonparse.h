@@ -5,6 +5,16 @@
 #include <string>
 #include <string_view>
 
-// Parses JSON text without exceptions; false, with *pstrError naming line
-// and column ("parse error at line 2, column 16: ..."), when it is not JSON.
-bool ParseJsonText(std::string_view strText, nlohmann::ordered_json* pDoc, std::string* pstrError);
+// Why a text is not a document: a syntax error at a line and column, or a
+// key that an object holds twice, at its path.
+struct CTdCfgJsonError {
+    int m_nLine = 0;         // 1-based line of a syntax error; 0 for a duplicate key
+    int m_nColumn = 0;       // 1-based column (in bytes) of a syntax error
+    std::string m_strPath;   // path of a duplicate key, such as "layout.blockStart"
+    std::string m_strReason; // "syntax error while parsing value - ...", "duplicate key"
+};
+
+// Parses JSON text without exceptions, refusing an object that holds a key
+// twice (so that a merge that left two values does not let the last win
+// silently). False, with *pError, when the text is not such a document.
+bool ParseJsonText(std::string_view strText, nlohmann::ordered_json* pDoc, CTdCfgJsonError* pError);

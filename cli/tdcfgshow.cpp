@@ -13,8 +13,17 @@
 
 namespace {
 
-void Setting(std::ostream& out, const char* pszName, const std::string& strValue) {
-    out << std::left << std::setw(18) << (std::string(pszName) + ":") << strValue << '\n';
+// The problems that lie at one place: the settings, the layout or message v.
+void WriteProblems(const std::vector<CTdCfgProblem>& aProblems, ETdCfgProblemPlace ePlace, int v,
+                   std::ostream& out) {
+    for (const CTdCfgProblem& p : aProblems) {
+        if (p.m_ePlace == ePlace && p.m_nMessage == v)
+            out << "  problem: " << p.m_strText << '\n';
+    }
+}
+
+void Setting(std::ostream& out, const std::string& strName, const std::string& strValue) {
+    out << std::left << std::setw(18) << (strName + ":") << strValue << '\n';
 }
 
 const char* OnOff(bool b) {
@@ -27,38 +36,12 @@ std::string DisplayName(const CTdCfgData& d) {
                                                                            : "RT22 from Kelvane";
 }
 
-void WriteSettings(const CTdCfgData& d, std::ostream& out) {
-    Setting(out, "Data block", "DB" + std::to_string(d.m_nDbNumber));
-    Setting(out, "Display", DisplayName(d));
-    Setting(out, "Language", std::string(GetLanguageName(d.m_nLanguage)));
-    Setting(out, "Character set", std::string(GetCharSetName(d.m_nCharSet)));
-    Setting(out, "Time-of-day menu", OnOff(d.m_bTimeOfDayMenu));
-    Setting(out, "Force menu", OnOff(d.m_bForceMenu));
-    Setting(out, "Password",
-            d.m_bPassword ? "on, " + std::to_string(d.m_nPassword) : std::string("off"));
-    const std::string strM = "M" + std::to_string(d.m_nFKeyByte);
-    Setting(out, "Function keys", strM + ".0 - " + strM + ".7");
-    Setting(out, "Update", std::string(GetUpdateRateText(d.m_nUpdateRate)));
-    Setting(out, "Messages",
-            std::to_string(d.m_nMsgCount) + " of " + std::to_string(d.m_nMsgChars) + " characters");
-}
-
-void WriteLayout(const CTdCfgData& d, std::ostream& out) {
+void WriteLayout(const CTdCfgData& d, const std::vector<CTdCfgProblem>& aProblems,
+                 std::ostream& out) {
     out << "\nLayout:\n";
-    if (d.m_bBlockPointer)
-        out << "  pointer word     " << FormatValueAddress(0, 2) << " = " << d.m_nBlockStart
-            << '\n';
-    for (const CTdCfgRegionRange& r : GetLayoutRegions(d)) {
-        if (r.m_eRegion == ETdCfgRegion::PointerWord)
-            continue;
-        const long long nBytes = r.m_nEnd - r.m_nFirst;
-        out << "  " << std::left << std::setw(17) << GetRegionName(r.m_eRegion)
-            << FormatByteAddress(static_cast<int>(r.m_nFirst)) << " - "
-            << FormatByteAddress(static_cast<int>(r.m_nEnd - 1)) << " (" << nBytes
-            << (nBytes == 1 ? " byte)" : " bytes)") << '\n';
-    }
-    for (const CTdCfgLayoutProblem& p : CheckLayout(d))
-        out << "  problem: " << p.Describe() << '\n';
+    for (const CTdCfgShowLine& line : GetShowLayout(d))
+        out << "  " << std::left << std::setw(17) << line.m_strName << line.m_strValue << '\n';
+    WriteProblems(aProblems, ETdCfgProblemPlace::Layout, -1, out);
 }
 
 void WriteField(const CTdCfgData& d, int v, const CTdCfgRun& run, int nField, std::ostream& out) {
@@ -82,7 +65,8 @@ void WriteField(const CTdCfgData& d, int v, const CTdCfgRun& run, int nField, st
     out << '\n';
 }
 
-void WriteMessage(const CTdCfgData& d, int v, std::ostream& out) {
+void WriteMessage(const CTdCfgData& d, const std::vector<CTdCfgProblem>& aProblems, int v,
+                  std::ostream& out) {
     const CTdCfgBitAddress enable = GetEnableAddress(d, v);
     out << "\nMessage " << v + 1 << " at " << FormatByteAddress(d.GetMsgAddress(v))
         << ", enable bit " << FormatBitAddress(enable.m_nByte, enable.m_nBit) << '\n';
@@ -93,13 +77,51 @@ void WriteMessage(const CTdCfgData& d, int v, std::ostream& out) {
         if (run.m_bField)
             WriteField(d, v, run, ++nField, out);
     }
+    WriteProblems(aProblems, ETdCfgProblemPlace::Message, v, out);
 }
 
 } // namespace
 
-void WriteShow(const CTdCfgData& d, std::ostream& out) {
-    WriteSettings(d, out);
-    WriteLayout(d, out);
+std::vector<CTdCfgShowLine> GetShowSettings(const CTdCfgData& d) {
+    const std::string strM = "M" + std::to_string(d.m_nFKeyByte);
+    return {
+        {"Data block", "DB" + std::to_string(d.m_nDbNumber)},
+        {"Display", DisplayName(d)},
+        {"Language", std::string(GetLanguageName(d.m_nLanguage))},
+        {"Character set", std::string(GetCharSetName(d.m_nCharSet))},
+        {"Time-of-day menu", OnOff(d.m_bTimeOfDayMenu)},
+        {"Force menu", OnOff(d.m_bForceMenu)},
+        {"Password", d.m_bPassword ? "on, " + std::to_string(d.m_nPassword) : std::string("off")},
+        {"Function keys", strM + ".0 - " + strM + ".7"},
+        {"Update", std::string(GetUpdateRateText(d.m_nUpdateRate))},
+        {"Messages",
+         std::to_string(d.m_nMsgCount) + " of " + std::to_string(d.m_nMsgChars) + " characters"},
+    };
+}
+
+std::vector<CTdCfgShowLine> GetShowLayout(const CTdCfgData& d) {
+    std::vector<CTdCfgShowLine> aLines;
+    if (d.m_bBlockPointer)
+        aLines.push_back(
+            {"pointer word", FormatValueAddress(0, 2) + " = " + std::to_string(d.m_nBlockStart)});
+    for (const CTdCfgRegionRange& r : GetLayoutRegions(d)) {
+        if (r.m_eRegion == ETdCfgRegion::PointerWord)
+            continue;
+        const long long nBytes = r.m_nEnd - r.m_nFirst;
+        aLines.push_back({GetRegionName(r.m_eRegion),
+                          FormatByteAddress(static_cast<int>(r.m_nFirst)) + " - " +
+                              FormatByteAddress(static_cast<int>(r.m_nEnd - 1)) + " (" +
+                              std::to_string(nBytes) + (nBytes == 1 ? " byte)" : " bytes)")});
+    }
+    return aLines;
+}
+
+void WriteShow(const CTdCfgData& d, const std::vector<CTdCfgProblem>& aProblems,
+               std::ostream& out) {
+    for (const CTdCfgShowLine& line : GetShowSettings(d))
+        Setting(out, line.m_strName, line.m_strValue);
+    WriteProblems(aProblems, ETdCfgProblemPlace::Settings, -1, out);
+    WriteLayout(d, aProblems, out);
     for (int v = 0; v < d.m_nMsgCount; ++v)
-        WriteMessage(d, v, out);
+        WriteMessage(d, aProblems, v, out);
 }

@@ -2,6 +2,7 @@
 
 #include "resource.h"
 #include "tdcfgformat.h"
+#include "tdcfgsavedlg.h"
 #include "tdcfgstrings.h"
 #include "tdcharedit.h"
 #include "tdddx.h"
@@ -10,16 +11,36 @@
 #include "tdwizardsheet.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 // Character-set codes whose characters from 0xA0 up are those of Latin-1.
 bool IsLatin1CharSet(int nCharSet) {
     return nCharSet == 0 || nCharSet == 1;
+}
+
+// What a screen reader calls the format of a field's value, by the format
+// code in the high nibble of its format byte; a code without a value, or
+// without a format, has no data.
+QString FieldFormatName(uint8_t nFormat) {
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "No Data"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Signed Word"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Signed Double Word"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Unsigned Word"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Unsigned Double Word"),
+        QT_TRANSLATE_NOOP("CTdCfgPage7", "Real Double Word"),
+    };
+    const unsigned nCode = nFormat >> 4;
+    return QCoreApplication::translate("CTdCfgPage7",
+                                       kNames[nCode < std::size(kNames) ? nCode : 0]);
 }
 
 } // namespace
@@ -36,6 +57,10 @@ QWidget* CTdCfgPage7::CreateCustomControl(const CtlTemplate& ctl, QWidget* pPare
     auto* pCell = new CTdCharEdit(pParent);
     pCell->m_nIndex = nIndex;
     pCell->m_pPage = this;
+    // A screen reader tells where the cursor is; the cell's text is its character.
+    pCell->setAccessibleName(QCoreApplication::translate("CTdCfgPage7", "Row %1, column %2")
+                                 .arg(nIndex / kRowBytes + 1)
+                                 .arg(nIndex % kRowBytes + 1));
     m_aCells[nIndex] = pCell;
     return pCell;
 }
@@ -70,11 +95,19 @@ bool CTdCfgPage7::OnWizardFinish() {
         return false;
     // The message on screen counts even if the user never stepped away from it.
     SaveMessage();
-    const CTdCfgData& data = GetData();
-    if (!data.WriteAwlFile()) {
-        // The model has told the user why. Closing now would throw the whole
-        // configuration away; the user can go back and pick another file.
-        return false;
+    CTdCfgData& data = GetData();
+    // The model has told the user why a write failed. Closing would throw
+    // the configuration away, and with a file argument page 1 offers no
+    // other file: a save dialog does, until a write succeeds or the user
+    // cancels and stays here.
+    const std::string strDestination = data.m_strFileName;
+    while (!data.WriteAwlFile()) {
+        std::string strOther;
+        if (!AskTdCfgSavePath(GetSheet(), data.m_strFileName, strOther)) {
+            data.m_strFileName = strDestination;
+            return false;
+        }
+        data.m_strFileName = strOther;
     }
     TdMessageBox(QStringLiteral("The file %1 was created successfully!")
                      .arg(QString::fromStdString(data.m_strFileName)),
@@ -136,18 +169,25 @@ void CTdCfgPage7::RefreshGrid() {
     for (int r = 0; r < 2; ++r) {
         const TdConstRow row = GetConstMessageRow(msg, r);
         for (int c = 0; c < kRowBytes; ++c) {
-            CTdCharEdit* pCell = m_aCells[r * kRowBytes + c];
+            const int k = r * kRowBytes + c;
+            CTdCharEdit* pCell = m_aCells[k];
             const bool bField = IsInField(row, c);
             pCell->SetReadOnly(bField);
             // A byte from 0x80 up shows as its Latin-1 character.
             pCell->ShowChar(bField ? 0 : char16_t(row[c]));
+            // A field's blank cells tell their value's format.
+            pCell->ShowFormatName(
+                bField ? FieldFormatName(static_cast<uint8_t>(LocateField(msg, k).m_wHead & 0xFF))
+                       : QString());
         }
     }
 }
 
 bool CTdCfgPage7::ToMessageByte(QChar ch, uint8_t& nByte) const {
     const char16_t u = ch.unicode();
-    if ((u >= 0x20 && u <= 0x7F) ||
+    // DEL (0x7F) is no character the display shows, and on some systems the
+    // Delete key carries it as its text: refused, typed or pasted.
+    if ((u >= 0x20 && u < 0x7F) ||
         (u >= 0xA0 && u <= 0xFF && IsLatin1CharSet(GetData().m_nCharSet))) {
         nByte = static_cast<uint8_t>(u);
         return true;
@@ -280,4 +320,27 @@ void CTdCfgPage7::OnNextMessage() {
         ++m_nCurMsg;
         ShowMessage();
     }
+}
+
+void CTdCfgPage7::OnStepMessageKey(int nStep) {
+    const QWidget* pButton = GetDlgItem(nStep < 0 ? IDC_P7_PREVIOUS : IDC_P7_NEXT);
+    if (!pButton || !pButton->isEnabled())
+        return;
+    if (nStep < 0)
+        OnPreviousMessage();
+    else
+        OnNextMessage();
+}
+
+bool CTdCfgPage7::TakeGridKey(const QKeyEvent& key) {
+    if (!key.isAutoRepeat()) {
+        m_nGridKey = key.key();
+        return true;
+    }
+    return key.key() == m_nGridKey;
+}
+
+void CTdCfgPage7::ReleaseGridKey(const QKeyEvent* pKey) {
+    if (!pKey || (!pKey->isAutoRepeat() && pKey->key() == m_nGridKey))
+        m_nGridKey = 0;
 }

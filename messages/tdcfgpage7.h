@@ -11,6 +11,7 @@
 #include <string>
 
 class CTdCharEdit;
+class QKeyEvent;
 
 // Page 7: the message editor, the last page. A grid of 40 one-character
 // cells, laid out like the display's two rows of 20, edits a working copy of
@@ -61,6 +62,19 @@ public:
     void OnEmbeddedData();
     void OnPreviousMessage();
     void OnNextMessage();
+    // Page Up (nStep -1) and Page Down (+1) in the grid: what the matching
+    // step button does, and nothing while that button is disabled.
+    void OnStepMessageKey(int nStep);
+
+    // The byte a typed or pasted character stands for; false when the grid
+    // refuses it. The one filter for both ways in, so that they cannot differ.
+    bool ToMessageByte(QChar ch, uint8_t& nByte) const;
+    // A key press that reaches the grid: false for an auto-repeat of a key
+    // whose press started outside the grid, such as Space held on a step
+    // button, which must not type into the message shown next.
+    bool TakeGridKey(const QKeyEvent& key);
+    // A key released, or the focus gone from the grid: no key is held there.
+    void ReleaseGridKey(const QKeyEvent* pKey);
 
     TdConstMessage GetWorkingMessage() const { return TdConstMessage(m_abMsg); }
     int GetCurCell() const { return m_nCurCell; }
@@ -78,8 +92,6 @@ private:
     int GetCellCount() const;
     // Messages that can be shown: the configured count, kept within 1..80.
     int GetMsgCount() const;
-    // The byte a typed character stands for; false when typing drops it.
-    bool ToMessageByte(QChar ch, uint8_t& nByte) const;
     // TypeChar at cell nIndex under the mode in force; true when stored.
     bool TypeAt(int nIndex, uint8_t nByte);
 
@@ -92,4 +104,5 @@ private:
     bool m_bInsert = false;
     int m_nCurMsg = 0;
     bool m_bMsgAck = false;
+    int m_nGridKey = 0; // the key whose press started in the grid, 0 for none
 };

@@ -41,11 +41,19 @@ void CTdCharEdit::ShowChar(char16_t ch) {
     }
 }
 
+void CTdCharEdit::ShowFormatName(const QString& strName) {
+    // Each change is announced, so only a real one is made.
+    if (accessibleDescription() != strName)
+        setAccessibleDescription(strName);
+}
+
 void CTdCharEdit::keyPressEvent(QKeyEvent* pEvent) {
     if (!m_pPage) {
         QLineEdit::keyPressEvent(pEvent);
         return;
     }
+    if (!m_pPage->TakeGridKey(*pEvent))
+        return;
     const Qt::KeyboardModifiers mods = pEvent->modifiers();
     const bool bCtrl = mods & Qt::ControlModifier;
     const bool bAlt = mods & Qt::AltModifier;
@@ -75,6 +83,13 @@ void CTdCharEdit::keyPressEvent(QKeyEvent* pEvent) {
     case Qt::Key_Insert:
         m_pPage->OnToggleInsert();
         return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (mods == Qt::NoModifier || mods == Qt::KeypadModifier) {
+            m_pPage->OnStepMessageKey(nKey == Qt::Key_PageUp ? -1 : +1);
+            return;
+        }
+        break;
     default:
         break;
     }
@@ -86,7 +101,9 @@ void CTdCharEdit::keyPressEvent(QKeyEvent* pEvent) {
             pEvent->ignore();
         return;
     }
-    if (!pEvent->text().isEmpty() && pEvent->text().front().isPrint()) {
+    // Typing takes exactly what paste takes.
+    uint8_t nByte = 0;
+    if (!pEvent->text().isEmpty() && m_pPage->ToMessageByte(pEvent->text().front(), nByte)) {
         m_pPage->OnCellText(m_nIndex, pEvent->text());
         return;
     }
@@ -108,6 +125,20 @@ void CTdCharEdit::keyPressEvent(QKeyEvent* pEvent) {
         nKey != Qt::Key_Escape && nKey != Qt::Key_Tab && nKey != Qt::Key_Backtab)
         return;
     QLineEdit::keyPressEvent(pEvent);
+}
+
+void CTdCharEdit::keyReleaseEvent(QKeyEvent* pEvent) {
+    if (m_pPage)
+        m_pPage->ReleaseGridKey(pEvent);
+    QLineEdit::keyReleaseEvent(pEvent);
+}
+
+void CTdCharEdit::focusOutEvent(QFocusEvent* pEvent) {
+    // A key pressed from now on starts outside the grid, unless the focus
+    // only moved on to another cell.
+    if (m_pPage && !dynamic_cast<CTdCharEdit*>(QApplication::focusWidget()))
+        m_pPage->ReleaseGridKey(nullptr);
+    QLineEdit::focusOutEvent(pEvent);
 }
 
 void CTdCharEdit::focusInEvent(QFocusEvent* pEvent) {

@@ -17,6 +17,9 @@ public:
     // Shows character ch (Latin-1), or nothing for 0, without a selection.
     // Leaves the widget alone when it already shows that.
     void ShowChar(char16_t ch);
+    // Tells screen readers the format of the field the cell belongs to, or
+    // nothing for a character; leaves the widget alone when unchanged.
+    void ShowFormatName(const QString& strName);
 
     int m_nIndex = 0;               // cell index 0..39
     bool m_bReadOnly = false;       // last read-only state given
@@ -24,7 +27,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    void keyReleaseEvent(QKeyEvent* pEvent) override;
     void focusInEvent(QFocusEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;

@@ -92,3 +92,8 @@ std::vector<CTdCfgLayoutProblem> CheckLayout(const CTdCfgData& d) {
     }
     return aProblems;
 }
+
+int GetOfferedEnableStart(const CTdCfgData& d) {
+    const int nBlockSize = d.GetBlockLength();
+    return d.m_nEnableStart < nBlockSize ? d.m_nBlockStart + nBlockSize : d.m_nEnableStart;
+}

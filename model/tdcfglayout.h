@@ -26,6 +26,12 @@ const char* GetRegionName(ETdCfgRegion eRegion);
 // flags, messages, and the pointer word at bytes 0..1 when it is set.
 std::vector<CTdCfgRegionRange> GetLayoutRegions(const CTdCfgData& d);
 
+// The enable-flag start that the block layout page offers for the record:
+// flags that would lie inside a block at byte 0 (a start below the parameter
+// block's length) go directly behind the block, wherever it starts; any
+// other start stays. A byte address counted from 0.
+int GetOfferedEnableStart(const CTdCfgData& d);
+
 enum class ETdCfgLayoutFault {
     StartBeyondWord, // the region's start is negative or above 65535
     EndBeyondWord,   // the region reaches past byte 65535

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -560,6 +561,32 @@ const char* CTdCfgReadResult::Describe() const {
     return "unknown";
 }
 
+// The reason once: what the reader looked for is added only where the
+// description does not already say it.
+std::string CTdCfgReadResult::DescribeWithWhat() const {
+    switch (m_eStatus) {
+    case ETdCfgReadStatus::CannotOpen:
+    case ETdCfgReadStatus::ReadError:
+        if (m_nErrno != 0)
+            return std::strerror(m_nErrno);
+        break;
+    case ETdCfgReadStatus::BadLanguage:
+    case ETdCfgReadStatus::BadCharSet:
+        return m_strWhat + " is unknown";
+    case ETdCfgReadStatus::BadMsgCount:
+        return m_strWhat + " is not 1..80";
+    case ETdCfgReadStatus::MissingByte:
+    case ETdCfgReadStatus::NoValue:
+    case ETdCfgReadStatus::MessageTooShort:
+        if (!m_strWhat.empty())
+            return std::string(Describe()) + " (" + m_strWhat + ")";
+        break;
+    default:
+        break;
+    }
+    return Describe();
+}
+
 bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
     CTdCfgReadResult result;
     bool bOk;
@@ -586,6 +613,7 @@ bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResu
     std::unique_ptr<std::FILE, CFileCloser> file(OpenFileForReading(strPath));
     if (!file) {
         result.m_eStatus = ETdCfgReadStatus::CannotOpen;
+        result.m_nErrno = errno;
         if (pResult)
             *pResult = std::move(result);
         return false;
@@ -618,6 +646,7 @@ bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResu
             break;
     }
     if (std::ferror(file.get())) {
+        result.m_nErrno = errno;
         SetDefaults();
         result.m_eStatus = ETdCfgReadStatus::ReadError;
         if (pResult)

@@ -30,8 +30,14 @@ struct CTdCfgReadResult {
     // password is off and the word is there only for the character-set word
     // (the record then keeps its own password); -1 when the file has none.
     int m_nPasswordWord = -1;
+    // The system's error number when the file could not be opened or read; 0 otherwise.
+    int m_nErrno = 0;
 
     bool IsOk() const { return m_eStatus == ETdCfgReadStatus::Ok; }
     // A short English description of the status.
     const char* Describe() const;
+    // The reason, said once: the system's reason for a file that cannot be
+    // read, or the description with what was searched for or found wrong
+    // where the description does not already name it.
+    std::string DescribeWithWhat() const;
 };

@@ -2,6 +2,7 @@
 
 #include "resource.h"
 #include "tdcfgformat.h"
+#include "tdcfglayout.h"
 #include "tdcfgstrings.h"
 #include "tdcfgwizard.h"
 #include "tdddx.h"
@@ -68,11 +69,7 @@ bool CTdCfgPage6::OnSetActive() {
                    FormatString(IDS_BLOCK_INTRO, {data.m_nDbNumber, nBlockSize}));
     m_nBlockOffset = data.m_nBlockStart;
     m_nMsgOffset = data.m_nMsgStart;
-    m_nEnableOffset = data.m_nEnableStart;
-    // Flags that would lie inside a block at byte 0 go directly behind the
-    // block, wherever it starts; no other start is moved.
-    if (m_nEnableOffset < nBlockSize)
-        m_nEnableOffset = m_nBlockOffset + nBlockSize;
+    m_nEnableOffset = GetOfferedEnableStart(data);
     SetDlgItemText(
         IDC_P6_MSG_INTRO,
         FormatString(IDS_MSGAREA_INTRO, {data.m_nMsgCount, data.m_nMsgCount * data.m_nMsgChars}));

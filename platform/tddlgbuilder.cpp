@@ -191,9 +191,64 @@ Qt::FocusPolicy FocusPolicyOf(const CtlTemplate& ctl) {
     return (ctl.nStyle & CS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
-bool HasOwnLabel(CtlKind eKind) {
-    return eKind == CtlKind::Static || eKind == CtlKind::Button || eKind == CtlKind::Radio ||
-           eKind == CtlKind::Check || eKind == CtlKind::GroupBox;
+// Controls that a label in front of them names: edits and lists.
+bool TakesLabel(CtlKind eKind) {
+    return eKind == CtlKind::Edit || eKind == CtlKind::DropList;
+}
+
+// Several controls behind one label stand in for each other, one shown at a
+// time (a list of each display's languages, say); a label can be the buddy
+// of one widget only, so it follows whichever is shown.
+class CTdBuddyFollower : public QObject {
+public:
+    explicit CTdBuddyFollower(QLabel* pLabel) : QObject(pLabel), m_pLabel(pLabel) {
+        Add(pLabel->buddy());
+    }
+
+    void Add(QWidget* pWidget) {
+        m_apControls.push_back(pWidget);
+        pWidget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::ShowToParent) {
+            m_pLabel->setBuddy(static_cast<QWidget*>(pWatched));
+        } else if (pEvent->type() == QEvent::HideToParent && pWatched == m_pLabel->buddy()) {
+            const auto it = std::find_if(m_apControls.begin(), m_apControls.end(),
+                                         [](QWidget* p) { return !p->isHidden(); });
+            if (it != m_apControls.end())
+                m_pLabel->setBuddy(*it);
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_pLabel;
+    std::vector<QWidget*> m_apControls;
+};
+
+// The label in front of edits and lists: it names them and reads their
+// labelled-by relation on every platform, so that a list is told with its
+// label rather than only by its entry. pFollower is the label's follower
+// once a second control shares it.
+void LabelControl(QLabel* pLabel, QWidget* pWidget, CTdBuddyFollower*& pFollower) {
+    if (!pLabel->buddy()) {
+        pLabel->setBuddy(pWidget);
+        return;
+    }
+    if (!pFollower)
+        pFollower = new CTdBuddyFollower(pLabel);
+    pFollower->Add(pWidget);
+}
+
+// The text in front of a radio group: the question its answers need.
+QString QuestionOf(QWidget* pWidget) {
+    if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+        return pLabel->text();
+    if (auto* pGroupBox = qobject_cast<QGroupBox*>(pWidget))
+        return pGroupBox->title();
+    return {};
 }
 
 } // namespace
@@ -208,7 +263,10 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
     std::vector<CTdBuiltControl> aControls;
     aControls.reserve(dlg.aControls.size());
     QButtonGroup* pRadioGroup = nullptr;
-    QString strLastLabel;
+    QString strQuestion;
+    QWidget* pPrevControl = nullptr;
+    QLabel* pFrontLabel = nullptr;
+    CTdBuddyFollower* pFollower = nullptr;
     QWidget* pPrevFocusable = nullptr;
     for (const CtlTemplate& ctl : dlg.aControls) {
         QWidget* pWidget = factory ? factory(ctl, pHost) : nullptr;
@@ -220,14 +278,17 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
         if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget); pEdit && ctl.eKind == CtlKind::Edit)
             ApplyEditStyle(pEdit, ctl);
 
-        const QString strText = QString::fromUtf8(ctl.pszText);
-        if (HasOwnLabel(ctl.eKind)) {
-            pWidget->setAccessibleName(strText);
-            if (ctl.eKind == CtlKind::Static)
-                strLastLabel = strText;
-        } else if (ctl.eKind != CtlKind::Picture) {
-            // Edits and lists are named by the label before them.
-            pWidget->setAccessibleName(strLastLabel);
+        // Accessible names are left to Qt: a label, button or frame is named
+        // by the text it shows now, an edit or list by its label's text.
+        if (ctl.eKind == CtlKind::Static) {
+            pFrontLabel = qobject_cast<QLabel*>(pWidget);
+            pFollower = nullptr;
+        } else if (TakesLabel(ctl.eKind)) {
+            if (pFrontLabel)
+                LabelControl(pFrontLabel, pWidget, pFollower);
+        } else if (ctl.eKind != CtlKind::Spin) {
+            // A spin belongs to its edit; anything else ends the label's run.
+            pFrontLabel = nullptr;
         }
 
         if (ctl.eKind == CtlKind::DropList) {
@@ -243,13 +304,18 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
             auto* pSpin = static_cast<CTdSpin*>(pWidget);
             pSpin->Attach(qobject_cast<QLineEdit*>(aControls.back().pWidget),
                           (ctl.nStyle & CS_ARROWKEYS) != 0);
-            if (pSpin->GetBuddy())
-                pSpin->setAccessibleName(pSpin->GetBuddy()->accessibleName());
         }
         if (ctl.eKind == CtlKind::Radio) {
-            if ((ctl.nStyle & CS_GROUP) || !pRadioGroup)
+            if ((ctl.nStyle & CS_GROUP) || !pRadioGroup) {
                 pRadioGroup = NewRadioGroup(pHost);
+                // "Yes" alone says nothing: every answer carries the question
+                // in front of its group. A label's buddy is one widget only,
+                // so the question goes into each button's description.
+                strQuestion = QuestionOf(pPrevControl);
+            }
             pRadioGroup->addButton(static_cast<QRadioButton*>(pWidget));
+            if (!strQuestion.isEmpty())
+                pWidget->setAccessibleDescription(strQuestion);
         } else {
             pRadioGroup = nullptr;
         }
@@ -267,6 +333,7 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
         if (ctl.nStyle & CS_HIDDEN)
             pWidget->hide();
         aControls.push_back({&ctl, pWidget});
+        pPrevControl = pWidget;
     }
     // Frames drawn around other controls must not cover them.
     for (const CTdBuiltControl& built : aControls) {

@@ -19,9 +19,11 @@ using CTdControlFactory = std::function<QWidget*(const CtlTemplate& ctl, QWidget
 
 // Creates the controls of dlg as children of pHost, in template order, placed
 // by dialog units of pHost's font (set to the template's font here). Each
-// control gets its id as object name and its label as accessible name; runs
-// of radio buttons from a group start form one exclusive group; the tab
-// order follows the template order of the tab stops. pHost is resized to the
-// template's size.
+// control gets its id as object name; a label directly in front of edits and
+// lists (a spin's edit included) becomes their buddy, which names them; a
+// radio group's buttons get the text in front of the group (a label's or a
+// frame's) as accessible description; runs of radio buttons from a group
+// start form one exclusive group; the tab order follows the template order of
+// the tab stops. pHost is resized to the template's size.
 std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& dlg,
                                              const CTdControlFactory& factory = {});

@@ -1,6 +1,7 @@
 #include "tdspin.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,17 +32,67 @@ protected:
         style()->drawPrimitive(m_eArrow == Qt::UpArrow ? QStyle::PE_IndicatorArrowUp
                                                        : QStyle::PE_IndicatorArrowDown,
                                &arrow, &painter, this);
+        // The spin holding the focus shows it on both arrows.
+        if (parentWidget() && parentWidget()->hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(1, 1, -1, -1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     }
 
 private:
     Qt::ArrowType m_eArrow;
 };
 
+// What a screen reader is told of a spin: it steps its edit, so it goes by
+// the edit's name and label, whatever that label shows at the time.
+class CTdSpinAccessible : public QAccessibleWidget {
+public:
+    explicit CTdSpinAccessible(CTdSpin* pSpin) : QAccessibleWidget(pSpin) {}
+
+    QString text(QAccessible::Text eText) const override {
+        QString str = QAccessibleWidget::text(eText);
+        if (eText == QAccessible::Name && str.isEmpty()) {
+            if (QAccessibleInterface* pEdit = EditInterface())
+                str = pEdit->text(QAccessible::Name);
+        }
+        return str;
+    }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation eMatch) const override {
+        auto aRelations = QAccessibleWidget::relations(eMatch);
+        QAccessibleInterface* pEdit = EditInterface();
+        if (!pEdit)
+            return aRelations;
+        if (eMatch & QAccessible::Label)
+            aRelations.append(pEdit->relations(QAccessible::Label));
+        if (eMatch & QAccessible::Controlled)
+            aRelations.append({pEdit, QAccessible::Controlled});
+        return aRelations;
+    }
+
+private:
+    QAccessibleInterface* EditInterface() const {
+        QLineEdit* pEdit = static_cast<CTdSpin*>(widget())->GetBuddy();
+        return pEdit ? QAccessible::queryAccessibleInterface(pEdit) : nullptr;
+    }
+};
+
+QAccessibleInterface* CreateSpinAccessible(const QString& strClassName, QObject* pObject) {
+    if (strClassName == QLatin1String("CTdSpin") && pObject && pObject->isWidgetType())
+        return new CTdSpinAccessible(static_cast<CTdSpin*>(pObject));
+    return nullptr;
+}
+
 } // namespace
 
 CTdSpin::CTdSpin(QWidget* pParent)
     : QWidget(pParent), m_pUp(new CTdSpinArrow(Qt::UpArrow, this)),
       m_pDown(new CTdSpinArrow(Qt::DownArrow, this)), m_aAccel{{0, 1}, {2000, 5}, {5000, 20}} {
+    [[maybe_unused]] static const bool s_bAccessible =
+        (QAccessible::installFactory(&CreateSpinAccessible), true);
     setFocusPolicy(Qt::NoFocus);
     m_pUp->setAccessibleName(QStringLiteral("Up"));
     m_pDown->setAccessibleName(QStringLiteral("Down"));
@@ -60,8 +111,44 @@ void CTdSpin::Attach(QLineEdit* pEdit, bool bArrowKeys) {
     const int nWidth = std::min(width(), rcEdit.width() / 2);
     pEdit->setGeometry(rcEdit.x(), rcEdit.y(), rcEdit.width() - nWidth, rcEdit.height());
     setGeometry(rcEdit.right() + 1 - nWidth, rcEdit.y(), nWidth, rcEdit.height());
-    if (bArrowKeys)
-        pEdit->installEventFilter(this);
+    m_bArrowKeys = bArrowKeys;
+    pEdit->installEventFilter(this);
+    FollowBuddyEnabled();
+}
+
+void CTdSpin::FollowBuddyEnabled() {
+    setFocusPolicy(m_pBuddy && !m_pBuddy->isEnabled() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool CTdSpin::StepByKey(const QKeyEvent& key) {
+    if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier)
+        return false;
+    if (key.key() == Qt::Key_Up) {
+        emit deltaPos(-1);
+        return true;
+    }
+    if (key.key() == Qt::Key_Down) {
+        emit deltaPos(+1);
+        return true;
+    }
+    return false;
+}
+
+void CTdSpin::keyPressEvent(QKeyEvent* pEvent) {
+    if (!StepByKey(*pEvent))
+        QWidget::keyPressEvent(pEvent);
+}
+
+void CTdSpin::focusInEvent(QFocusEvent* pEvent) {
+    QWidget::focusInEvent(pEvent);
+    m_pUp->update();
+    m_pDown->update();
+}
+
+void CTdSpin::focusOutEvent(QFocusEvent* pEvent) {
+    QWidget::focusOutEvent(pEvent);
+    m_pUp->update();
+    m_pDown->update();
 }
 
 void CTdSpin::SetRepeatTiming(int nDelayMs, int nIntervalMs) {
@@ -74,19 +161,11 @@ void CTdSpin::SetAccelerations(std::vector<Acceleration> aAccel) {
 }
 
 bool CTdSpin::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pWatched == m_pBuddy && pEvent->type() == QEvent::KeyPress && isEnabled()) {
-        auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        if (pKey->modifiers() == Qt::NoModifier || pKey->modifiers() == Qt::KeypadModifier) {
-            if (pKey->key() == Qt::Key_Up) {
-                emit deltaPos(-1);
-                return true;
-            }
-            if (pKey->key() == Qt::Key_Down) {
-                emit deltaPos(+1);
-                return true;
-            }
-        }
-    }
+    if (pWatched == m_pBuddy && pEvent->type() == QEvent::EnabledChange)
+        FollowBuddyEnabled();
+    if (pWatched == m_pBuddy && m_bArrowKeys && pEvent->type() == QEvent::KeyPress && isEnabled() &&
+        StepByKey(*static_cast<QKeyEvent*>(pEvent)))
+        return true;
     return QWidget::eventFilter(pWatched, pEvent);
 }
 

@@ -14,6 +14,9 @@ class QLineEdit;
 // up arrow -1, the down arrow +1, repeated with growing steps while an arrow
 // is held. With arrow keys enabled, Up and Down in its edit report the same.
 // The page subtracts the step from its number, so up raises the number.
+// While its edit is disabled the spin itself is a tab stop, and Up and Down
+// report steps there, so that the number can still be changed by keyboard.
+// Screen readers are told the spin by its edit's name and label.
 class CTdSpin : public QWidget {
     Q_OBJECT
 public:
@@ -47,16 +50,24 @@ signals:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
 
 private:
     void StartHold(int nDirection);
     void StopHold();
     void RepeatHold();
     int CurrentStep() const;
+    // The spin is a tab stop exactly while its edit is disabled.
+    void FollowBuddyEnabled();
+    // Reports the step of Up or Down; false for any other key.
+    bool StepByKey(const QKeyEvent& key);
 
     QAbstractButton* m_pUp;
     QAbstractButton* m_pDown;
     QLineEdit* m_pBuddy = nullptr;
+    bool m_bArrowKeys = false;
     QTimer m_repeatTimer;
     QElapsedTimer m_heldFor;
     int m_nHoldDirection = 0;

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -92,8 +93,12 @@ bool CTdWizardSheet::SetActivePage(int nIndex) {
         return false;
     if (!m_pPageArea->minimumWidth())
         FitToPages();
-    QWidget* pFocusBefore = focusWidget();
     CTdPage* pOld = GetActivePage();
+    // Hiding a page that holds the focus makes Qt pass it on by itself, often
+    // to a widget of the new page chosen before the page filled its controls
+    // (such as a radio button that is about to be unchecked). The sheet
+    // holds the focus meanwhile, so that only the page's own choice counts.
+    setFocus(Qt::OtherFocusReason);
     m_nActive = nIndex;
     pPage->move(0, 0);
     pPage->show();
@@ -105,14 +110,17 @@ bool CTdWizardSheet::SetActivePage(int nIndex) {
     // The page may have placed the focus itself; otherwise its first tab
     // stop gets it, so that the wizard works from the keyboard.
     QWidget* pFocus = focusWidget();
-    const bool bPagePlacedFocus = pFocus && pFocus != pFocusBefore && pPage->isAncestorOf(pFocus) &&
-                                  pFocus->isVisible() && pFocus->isEnabled();
+    const bool bPagePlacedFocus =
+        pFocus && pPage->isAncestorOf(pFocus) && pFocus->isVisible() && pFocus->isEnabled();
     if (!bPagePlacedFocus) {
         if (QWidget* pFirst = pPage->GetFirstTabStop())
             pFirst->setFocus(Qt::TabFocusReason);
         else if (m_pNext->isEnabled())
             m_pNext->setFocus(Qt::TabFocusReason);
     }
+    // The focus frame shows from the first page on, as after a Tab: the
+    // wizard is meant to be worked from the keyboard.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     return true;
 }
 
@@ -121,8 +129,14 @@ int CTdWizardSheet::DoModal() {
 }
 
 void CTdWizardSheet::showEvent(QShowEvent* pEvent) {
-    if (m_nActive < 0)
+    if (m_nActive < 0) {
         SetActivePage(0);
+        // The pages set the sheet's size only now; apply it at once, so that
+        // the dialog is centred with its final size, inside the screen's
+        // available area, rather than with the size it had before.
+        if (layout())
+            layout()->activate();
+    }
     QDialog::showEvent(pEvent);
 }
 

@@ -10,6 +10,7 @@ packages=(
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core
     desktop-file-utils libxml2-utils shared-mime-info
+    python3 python3-jsonschema
 )
 if [ "${TDWIZARD_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)

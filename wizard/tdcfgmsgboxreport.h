@@ -3,7 +3,8 @@
 #include "tdcfgreport.h"
 
 // Shows the model's failure reports to the user: the message of the
-// reported string id in a message box with the stop icon and an OK button.
+// reported string id, with the model's reason on a line below it, in a
+// message box with the stop icon and an OK button.
 class CTdCfgMsgBoxReport : public CTdCfgReport {
 public:
     void ReportError(int nStringId, const std::string& strDetail) override;

@@ -20,6 +20,8 @@ constexpr size_t kMinFileNameChars = 4;
 // The data block number the spin keeps to.
 constexpr int kMinDbNumber = 1;
 constexpr int kMaxDbNumber = 32;
+// The numbers a data block can have.
+constexpr int kMaxDbNumberAny = 65535;
 
 } // namespace
 
@@ -69,6 +71,12 @@ bool CTdCfgPage1::OnKillActive() {
             SetFocusTo(IDC_P1_BROWSE);
         return false;
     }
+    // A number from a file is shown as read and refused only here, so that
+    // the spin can still step it into range.
+    const int nNumberCtl =
+        GetDlgItem(IDC_P1_DBNUMBER)->isEnabled() ? IDC_P1_DBNUMBER : IDC_P1_DBSPIN;
+    if (!TdDdvMinMaxInt(*this, nNumberCtl, m_nDbNumber, kMinDbNumber, kMaxDbNumberAny))
+        return false;
     CTdCfgData& data = GetData();
     data.m_nDbNumber = m_nDbNumber;
     if (bNoFileArg)

@@ -2,8 +2,12 @@
 
 #include "dlgtemplate.h"
 #include "tdcfgfilecheck.h"
+#include "tdcfgreadresult.h"
 #include "tdcfgstrings.h"
+#include "tdmodal.h"
 #include "tdresources.h"
+
+#include <QCoreApplication>
 
 CTdCfgWizard::CTdCfgWizard(QWidget* pParent, bool bNoFileArg, const std::string& strFileArg)
     : CTdWizardSheet(LoadTdQString(IDS_CAPTION), pParent), m_page1(bNoFileArg), m_page2(bNoFileArg),
@@ -15,16 +19,35 @@ CTdCfgWizard::CTdCfgWizard(QWidget* pParent, bool bNoFileArg, const std::string&
         AddPage(pPage);
     m_data.SetDefaults();
     if (!bNoFileArg) {
-        // A file that is no wizard file is not reported here: the record is
-        // then as the failed read left it, and the path is still the
-        // destination.
-        if (TdCfgPathExists(strFileArg))
-            m_data.ReadAwlFile(strFileArg);
+        // A file that is no wizard file leaves the record as the failed read
+        // left it; the user is asked before the wizard runs, since the path
+        // is still the destination. A file that does not exist yet is
+        // created on Finish.
+        CTdCfgReadResult result;
+        if (TdCfgPathExists(strFileArg) && !m_data.ReadAwlFile(strFileArg, &result)) {
+            const QString strReason = QString::fromStdString(result.DescribeWithWhat());
+            m_strFileArgProblem =
+                (result.m_nLine > 0 ? QCoreApplication::translate("CTdCfgWizard", "Line %1: %2")
+                                          .arg(result.m_nLine)
+                                          .arg(strReason)
+                                    : strReason)
+                    .toStdString();
+        }
         m_data.m_strFileName = strFileArg;
     }
 }
 
+bool CTdCfgWizard::ConfirmFileArg() const {
+    if (m_strFileArgProblem.empty())
+        return true;
+    const QString strText = LoadTdQString(IDS_NOT_AWL) + QLatin1Char('\n') +
+                            QString::fromStdString(m_strFileArgProblem);
+    return TdMessageBox(strText, TDMB_YESNO | TDMB_ICONQUESTION) == TDID_YES;
+}
+
 void RunTdCfgWizard(bool bNoFileArg, const std::string& strFileArg) {
     CTdCfgWizard sheet(nullptr, bNoFileArg, strFileArg);
-    sheet.DoModal();
+    // Declined: the program ends and writes nothing.
+    if (sheet.ConfirmFileArg())
+        sheet.DoModal();
 }

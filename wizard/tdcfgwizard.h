@@ -30,6 +30,17 @@ public:
     CTdCfgPage7 m_page7;
     CTdCfgData m_data;
     bool m_bNoFileArg;
+
+    // Started with a file that exists but cannot be read as a wizard file:
+    // asks whether to go on from the defaults and replace that file on
+    // Finish, naming the reader's reason. False when the user declines; the
+    // wizard must then not run. True without a question otherwise.
+    bool ConfirmFileArg() const;
+
+private:
+    // Why the file argument could not be read; empty when it was read or
+    // does not exist.
+    std::string m_strFileArgProblem;
 };
 
 // Runs the wizard once, modally, and returns when it closes.

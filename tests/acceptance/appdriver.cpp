@@ -5,6 +5,7 @@
 #include "tdwizardsheet.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -96,8 +97,9 @@ bool AppDriverTest::TabTo(const QString& strName) {
         QWidget* pFocus = Focus();
         if (!pFocus)
             return false;
-        const auto* pButton = qobject_cast<QAbstractButton*>(pFocus);
-        if ((pButton && pButton->text() == strName) || pFocus->accessibleName() == strName)
+        // The name a screen reader hears: a button's text, an edit's label.
+        const QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pFocus);
+        if (pAccessible && pAccessible->text(QAccessible::Name) == strName)
             return true;
         Key(Qt::Key_Tab);
     }

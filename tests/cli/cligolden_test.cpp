@@ -86,18 +86,19 @@ std::string OverlapFile() {
     return s.replace(s.find(strFrom), strFrom.size(), "    VB9 := B#16#9;");
 }
 
+// Each output is what the command wrote on standard output followed by what
+// it wrote on standard error; FILE stands for the path.
 struct GoldenCase {
     const char* pszName;
     std::function<std::string()> fnFile;
-    int nCheckStatus;
-    const char* pszCheck;   // output of check; FILE stands for the path
-    bool bReadable;         // show and symbols succeed; else they give the diagnostic
-    const char* pszShow;    // output of show, or its diagnostic
-    const char* pszSymbols; // output of symbols, or its diagnostic
+    int nStatus;            // of check, show and symbols alike
+    const char* pszCheck;   // output of check
+    const char* pszShow;    // output of show
+    const char* pszSymbols; // output of symbols
 };
 
 const GoldenCase kCases[] = {
-    {"pointer", PointerFile, 0, "FILE: ok\n", true, R"(Data block:       DB7
+    {"pointer", PointerFile, 0, "FILE: ok\n", R"(Data block:       DB7
 Display:          ZR08
 Language:         English
 Character set:    Original RT22
@@ -122,12 +123,14 @@ Message 2 at DBB60, enable bit DBX2.6
     field 1 at DBB66 (row 1, column 7): unsigned word, 0 digits; editable, no password, no acknowledge; value DBW68; edit notification DBX66.2
 )",
      R"(Name,Address,Type,Comment
+TD_DATA,DB7,DB,Text display data block
+TD_FKEYS,MB12,BYTE,Text display function keys
 TD_MSG01_ENABLE,DB7.DBX2.7,BOOL,Message 1 enable: Pump on
 TD_MSG02_ENABLE,DB7.DBX2.6,BOOL,Message 2 enable: Level [##]%
 TD_MSG02_F1_VALUE,DB7.DBW68,WORD,"Message 2 field 1 value, unsigned word, 0 digits"
 TD_MSG02_F1_EDIT,DB7.DBX66.2,BOOL,Message 2 field 1 edited on the display
 )"},
-    {"formats", FormatsFile, 0, "FILE: ok\n", true, R"(Data block:       DB1
+    {"formats", FormatsFile, 0, "FILE: ok\n", R"(Data block:       DB1
 Display:          ZR08
 Language:         German
 Character set:    Original RT22
@@ -158,6 +161,8 @@ Message 2 at DBB51, enable bit DBX10.6
   |                    |
 )",
      R"(Name,Address,Type,Comment
+TD_DATA,DB1,DB,Text display data block
+TD_FKEYS,MB0,BYTE,Text display function keys
 TD_MSG01_ENABLE,DB1.DBX10.7,BOOL,Message 1 enable: [][##][####][##]abcd / x[####][####] end
 TD_MSG01_F1_ACK,DB1.DBX11.1,BOOL,Message 1 field 1 acknowledged on the display
 TD_MSG01_F2_VALUE,DB1.DBW15,INT,"Message 1 field 2 value, signed word, 1 digit"
@@ -175,7 +180,7 @@ TD_MSG01_F6_VALUE,DB1.DBD40,REAL,"Message 1 field 6 value, real, 7 digits"
 TD_MSG01_F6_ACK,DB1.DBX38.1,BOOL,Message 1 field 6 acknowledged on the display
 TD_MSG02_ENABLE,DB1.DBX10.6,BOOL,Message 2 enable: Second
 )"},
-    {"latin1", Latin1File, 0, "FILE: ok\n", true, R"(Data block:       DB1
+    {"latin1", Latin1File, 0, "FILE: ok\n", R"(Data block:       DB1
 Display:          RT22 from Kelvane
 Language:         English
 Character set:    Latin 1
@@ -195,12 +200,14 @@ Message 1 at DBB32, enable bit DBX14.7
   |Größe "A",é�        |
 )",
      R"(Name,Address,Type,Comment
+TD_DATA,DB1,DB,Text display data block
+TD_FKEYS,MB0,BYTE,Text display function keys
 TD_MSG01_ENABLE,DB1.DBX14.7,BOOL,"Message 1 enable: Größe ""A"",é�"
 )"},
-    {"damaged", DamagedFile, 1, "FILE:68: a byte is missing (VB4)\n", false,
+    {"damaged", DamagedFile, 1, "FILE:68: a byte is missing (VB4)\n",
      "FILE:68: a byte is missing (VB4)\n", "FILE:68: a byte is missing (VB4)\n"},
     // Readable, so show and symbols work; check names the problem.
-    {"overlap", OverlapFile, 1, "FILE: layout: enable flags overlap the parameter block\n", true,
+    {"overlap", OverlapFile, 1, "tdcfg: FILE: layout: enable flags overlap the parameter block\n",
      R"(Data block:       DB1
 Display:          ZR08
 Language:         English
@@ -220,8 +227,9 @@ Layout:
 
 Message 1 at DBB32, enable bit DBX9.7
   |                    |
+tdcfg: FILE: layout: enable flags overlap the parameter block
 )",
-     "Name,Address,Type,Comment\nTD_MSG01_ENABLE,DB1.DBX9.7,BOOL,Message 1 enable\n"},
+     "tdcfg: FILE: layout: enable flags overlap the parameter block\n"},
 };
 
 // The output with the file's path replaced by FILE and CR LF by LF.
@@ -240,19 +248,18 @@ TEST_P(Golden, CheckShowAndSymbolsGiveTheirOutput) {
     CTempDir dir;
     const std::string strPath = dir.Path(std::string(c.pszName) + ".awl");
     WriteText(strPath, c.fnFile());
-
-    const CCliRun check = RunCli({"check", strPath});
-    EXPECT_EQ(check.m_nStatus, c.nCheckStatus);
-    EXPECT_EQ(Normalise(check.m_strOut, strPath), c.pszCheck);
-
-    const CCliRun show = RunCli({"show", strPath});
-    EXPECT_EQ(show.m_nStatus, c.bReadable ? 0 : 1);
-    EXPECT_EQ(Normalise(c.bReadable ? show.m_strOut : show.m_strErr, strPath), c.pszShow);
-
-    const CCliRun symbols = RunCli({"symbols", strPath});
-    EXPECT_EQ(symbols.m_nStatus, c.bReadable ? 0 : 1);
-    EXPECT_EQ(Normalise(c.bReadable ? symbols.m_strOut : symbols.m_strErr, strPath), c.pszSymbols);
-    if (c.bReadable) {
+    const struct {
+        const char* pszCommand;
+        const char* pszOutput;
+    } aCommands[] = {{"check", c.pszCheck}, {"show", c.pszShow}, {"symbols", c.pszSymbols}};
+    for (const auto& command : aCommands) {
+        const CCliRun run = RunCli({command.pszCommand, strPath});
+        EXPECT_EQ(run.m_nStatus, c.nStatus) << command.pszCommand;
+        EXPECT_EQ(Normalise(run.m_strOut + run.m_strErr, strPath), command.pszOutput)
+            << command.pszCommand;
+    }
+    if (c.nStatus == 0) {
+        const CCliRun symbols = RunCli({"symbols", strPath});
         EXPECT_NE(symbols.m_strOut.find("\r\n"), std::string::npos) << "CSV lines end in CR LF";
     }
 }
@@ -261,5 +268,30 @@ INSTANTIATE_TEST_SUITE_P(Files, Golden, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<GoldenCase>& info) {
                              return std::string(info.param.pszName);
                          });
+
+} // namespace
+
+namespace {
+
+// --prefix replaces TD_ in every name; --delimiter quotes what holds it.
+TEST(Symbols, PrefixAndDelimiter) {
+    CTempDir dir;
+    CTdCfgData d;
+    d.m_nFKeyByte = 4;
+    PutText(d, 0, 0, "a;b");
+    PutField(d, 0, 4, 0x10, 0x10);
+    WriteText(dir.Path("a.awl"), AwlText(d));
+    const CCliRun run =
+        RunCli({"symbols", "--prefix", "HALL2_", "--delimiter", ";", dir.Path("a.awl")});
+    EXPECT_EQ(run.m_nStatus, 0) << run.m_strErr;
+    EXPECT_EQ(run.m_strOut, "Name;Address;Type;Comment\r\n"
+                            "HALL2_DATA;DB1;DB;Text display data block\r\n"
+                            "HALL2_FKEYS;MB4;BYTE;Text display function keys\r\n"
+                            "HALL2_MSG01_ENABLE;DB1.DBX12.7;BOOL;\"Message 1 enable: a;b [##]\"\r\n"
+                            "HALL2_MSG01_F1_VALUE;DB1.DBW38;INT;Message 1 field 1 value, signed "
+                            "word, 0 digits\r\n"
+                            "HALL2_MSG01_F1_EDIT;DB1.DBX36.2;BOOL;Message 1 field 1 edited on the "
+                            "display\r\n");
+}
 
 } // namespace

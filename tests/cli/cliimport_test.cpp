@@ -16,6 +16,7 @@ namespace {
 using nlohmann::ordered_json;
 
 const char* const kDocument = R"({
+  "format": "tdcfg/1",
   "dataBlock": 1,
   "language": "English",
   "charSet": "Latin 1",
@@ -31,7 +32,7 @@ const char* const kDocument = R"({
     {"acknowledge": false, "runs": [{"row": 1, "text": "Two"}]},
     {"acknowledge": true, "runs": [
       {"row": 1, "text": "T="},
-      {"row": 1, "format": "real", "digits": 2, "editable": true, "password": false}]}
+      {"row": 1, "column": 3, "format": "real", "digits": 2, "editable": true, "password": false}]}
   ]
 })";
 
@@ -51,9 +52,9 @@ const RefusalCase kRefusals[] = {
      R"(messages[0].runs[0].text: "Ω" (U+03A9) is not a Latin-1 character)"},
     {"/messages/0/runs/0/text", R"("a\tb")",
      "messages[0].runs[0].text: control character U+0009 cannot stand in a message"},
-    {"/messages/2/runs/0/text", R"("Temperature now: ")",
-     "messages[2].runs[1]: the field does not fit row 1: needs 6 bytes from column 18, but the "
-     "row has 3 left"},
+    {"/messages/2/runs/2", R"({"text": "thirteen more"})",
+     "messages[2].runs[2]: the text does not fit row 1: needs 13 bytes from column 9, but the "
+     "row has 12 left"},
     {"/messages/0/runs/0/text", R"("twenty-one characters")",
      "messages[0].runs[0]: the text does not fit row 1: needs 21 bytes from column 1, but the "
      "row has 20 left"},
@@ -79,6 +80,21 @@ const RefusalCase kRefusals[] = {
     {"/updateInterval", "16", "updateInterval: must be 0 to 15"},
     {"/functionKeyByte", "-1", "functionKeyByte: must be 0 to 255"},
     {"/displayType", R"("ZR08")", "displayType: unknown property"},
+    {"/dataBlock", "0", "dataBlock: must be 1 to 65535"},
+    {"/dataBlock", "65536", "dataBlock: must be 1 to 65535"},
+    {"/format", R"("tdcfg/2")", R"(format: unknown version "tdcfg/2"; this tdcfg reads tdcfg/1)"},
+    {"/format", "1", R"(format: must be "tdcfg/1")"},
+    {"/messages/1/number", "3",
+     "messages[1].number: must be 2: the messages are numbered 1, 2, 3 ... without gaps"},
+    {"/messages/0/acknowledge", "true",
+     "messages[0].acknowledge: a message without a field has no place to keep it"},
+    // "T=" lengthened moves the field that was at column 3.
+    {"/messages/2/runs/0/text", R"("Temp=")",
+     "messages[2].runs[1].column: field 1 is at column 3, but the runs in front of it put it at "
+     "column 6"},
+    {"/messages/2/runs/1/column", "21", "messages[2].runs[1].column: must be 1 to 20"},
+    {"/messages/0/runs/0/column", "1",
+     "messages[0].runs[0].column: belongs to a field, not to text"},
 };
 
 class Refusal : public testing::TestWithParam<RefusalCase> {};
@@ -93,7 +109,7 @@ TEST_P(Refusal, NamesThePathAndWritesNothing) {
     WriteText(strJson, doc.dump(2));
     const CCliRun run = RunCli({"import", strJson, strOut});
     EXPECT_EQ(run.m_nStatus, 1);
-    EXPECT_EQ(run.m_strErr, strJson + ": " + c.pszError + "\n");
+    EXPECT_EQ(run.m_strErr, "tdcfg: " + strJson + ": " + c.pszError + "\n");
     EXPECT_FALSE(std::filesystem::exists(strOut));
     // Nothing else was left behind either, such as a temporary file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")),
@@ -127,28 +143,54 @@ TEST(Import, RefusalLeavesAnExistingFileAsItWas) {
     const CCliRun run = RunCli({"import", dir.Path("doc.json"), dir.Path("out.awl")});
     EXPECT_EQ(run.m_nStatus, 1);
     EXPECT_EQ(run.m_strErr,
-              dir.Path("doc.json") + ": messages[0].runs[0].text: must be a string\n");
+              "tdcfg: " + dir.Path("doc.json") + ": messages[0].runs[0].text: must be a string\n");
     EXPECT_EQ(ReadText(dir.Path("out.awl")), "old");
 }
 
+// Messages that an editor can jump to, or that say what the system said.
 TEST(Import, NotJsonOrUnreadable) {
     CTempDir dir;
-    WriteText(dir.Path("doc.json"), "{\n  \"messages\": [,]\n}");
-    CCliRun run = RunCli({"import", dir.Path("doc.json"), dir.Path("out.awl")});
+    const std::string strJson = dir.Path("doc.json");
+    const std::string strOut = dir.Path("out.awl");
+    const struct {
+        const char* pszText;
+        const char* pszError; // after the document's name
+    } aCases[] = {
+        {"{\n  \"messages\": [,]\n}",
+         ":2:16: syntax error while parsing value - unexpected ','; expected '[', '{', or a "
+         "literal\n"},
+        {"{\"dataBlock\": 1,\n \"dataBlock\": 2}", ": dataBlock: duplicate key\n"},
+        {R"({"layout": {"blockStart": 0, "blockStart": 4}})",
+         ": layout.blockStart: duplicate key\n"},
+        {R"({"messages": [{"runs": [{"text": "a", "text": "b"}]}]})",
+         ": messages[0].runs[0].text: duplicate key\n"},
+    };
+    for (const auto& c : aCases) {
+        WriteText(strJson, c.pszText);
+        const CCliRun run = RunCli({"import", strJson, strOut});
+        EXPECT_EQ(run.m_nStatus, 1) << c.pszText;
+        const bool bPlace = c.pszError[1] >= '0' && c.pszError[1] <= '9';
+        EXPECT_EQ(run.m_strErr, (bPlace ? "" : "tdcfg: ") + strJson + c.pszError) << c.pszText;
+        EXPECT_FALSE(std::filesystem::exists(strOut));
+    }
+    CCliRun run = RunCli({"import", dir.Path("missing.json"), strOut});
     EXPECT_EQ(run.m_nStatus, 1);
-    EXPECT_EQ(run.m_strErr.rfind(dir.Path("doc.json") + ": parse error at line 2, column 16", 0),
-              0u)
-        << run.m_strErr;
-    run = RunCli({"import", dir.Path("missing.json"), dir.Path("out.awl")});
-    EXPECT_EQ(run.m_nStatus, 1);
-    EXPECT_NE(run.m_strErr.find("missing.json: cannot be read"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("out.awl")));
+    EXPECT_EQ(run.m_strErr, "tdcfg: " + dir.Path("missing.json") + ": No such file or directory\n");
+    run = RunCli({"import", dir.Path(""), strOut});
+    EXPECT_EQ(run.m_strErr, "tdcfg: " + dir.Path("") + ": Is a directory\n");
+    EXPECT_FALSE(std::filesystem::exists(strOut));
     // A good document, but the destination cannot be created.
-    WriteText(dir.Path("doc.json"), kDocument);
-    run = RunCli({"import", dir.Path("doc.json"), dir.Path("no/such/dir/out.awl")});
+    WriteText(strJson, kDocument);
+    run = RunCli({"import", strJson, dir.Path("no/such/dir/out.awl")});
     EXPECT_EQ(run.m_nStatus, 1);
-    EXPECT_EQ(run.m_strErr.rfind(dir.Path("no/such/dir/out.awl") + ": cannot be written: ", 0), 0u)
-        << run.m_strErr;
+    EXPECT_EQ(run.m_strErr.rfind("tdcfg: cannot ", 0), 0u) << run.m_strErr;
+    EXPECT_NE(run.m_strErr.find("No such file or directory\n"), std::string::npos) << run.m_strErr;
+    // The document itself as OUT is refused before it is read.
+    run = RunCli({"import", strJson, dir.Path("./doc.json")});
+    EXPECT_EQ(run.m_nStatus, 1);
+    EXPECT_EQ(run.m_strErr, "tdcfg: " + dir.Path("./doc.json") +
+                                ": is the JSON document itself; nothing written\n");
+    EXPECT_EQ(ReadText(strJson), kDocument);
 }
 
 TEST(Import, MissingSettingsTakeTheWizardsDefaults) {
@@ -158,6 +200,23 @@ TEST(Import, MissingSettingsTakeTheWizardsDefaults) {
     CTdCfgData want;
     std::memcpy(want.m_abMsgText[0], "Hi", 2);
     EXPECT_EQ(ReadText(dir.Path("out.awl")), AwlText(want));
+}
+
+// Left-out layout keys are what the block layout page offers: a 14-byte
+// parameter block pushes the default flag start 12 behind it, and a field
+// without a column goes where its runs put it.
+TEST(Import, LeftOutLayoutAndColumnsAsTheWizardGivesThem) {
+    CTempDir dir;
+    WriteText(dir.Path("doc.json"), R"({"charSet": "Latin 1", "layout": {"blockStart": 60},
+        "messages": [{"runs": [{"text": "Temp "}, {"format": "signed word", "digits": 1}]}]})");
+    const CCliRun run = RunCli({"import", dir.Path("doc.json"), "-"});
+    ASSERT_EQ(run.m_nStatus, 0) << run.m_strErr;
+    CTdCfgData want;
+    want.m_nCharSet = 0;
+    want.m_nBlockStart = 60;
+    want.m_nEnableStart = 74;
+    std::memcpy(want.m_abMsgText[0], "Temp \0\x11\0\0", 9);
+    EXPECT_EQ(run.m_strOut, AwlText(want));
 }
 
 } // namespace

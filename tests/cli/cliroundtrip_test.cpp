@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -33,12 +34,21 @@ TEST(ExportImport, RebuildsEveryFileByteForByte) {
     const std::string strOut = dir.Path("out.awl");
     std::mt19937 rng(2024);
     std::set<std::string> aLayouts;
+    int nRefused = 0;
     for (int i = 0; i < 300; ++i) {
         CTdCfgData d;
         MakeRandomConfig(d, rng, i % 2 == 0);
         const std::string strText = AwlText(d);
         WriteText(strAwl, strText);
         const CCliRun exported = RunCli({"export", strAwl});
+        // A data block number that no PLC has is refused, not exported.
+        if (d.m_nDbNumber < 1 || d.m_nDbNumber > 65535) {
+            EXPECT_EQ(exported.m_nStatus, 1) << i;
+            EXPECT_EQ(exported.m_strErr, "tdcfg: " + strAwl + ": data block number " +
+                                             std::to_string(d.m_nDbNumber) + " is not 1..65535\n");
+            ++nRefused;
+            continue;
+        }
         ASSERT_EQ(exported.m_nStatus, 0) << i << ": " << exported.m_strErr;
         WriteText(strJson, exported.m_strOut);
         std::filesystem::remove(strOut);
@@ -49,6 +59,7 @@ TEST(ExportImport, RebuildsEveryFileByteForByte) {
     }
     // Every order of the three regions, each with and without the pointer word.
     EXPECT_EQ(aLayouts.size(), 12u);
+    EXPECT_GT(nRefused, 0);
 }
 
 } // namespace
@@ -57,7 +68,7 @@ namespace {
 
 // What a file may bring in but no document describes is refused, not
 // exported in a form that import would turn into other bytes.
-TEST(Export, RefusesMessagesItCannotRebuild) {
+TEST(Validation, EveryCommandRefusesWhatCannotBeWrittenBack) {
     struct Case {
         const char* pszName;
         int p;
@@ -86,11 +97,47 @@ TEST(Export, RefusesMessagesItCannotRebuild) {
         CTdCfgData d;
         std::copy(c.ab.begin(), c.ab.end(), d.m_abMsgText[0] + c.p);
         WriteText(dir.Path("in.awl"), AwlText(d));
-        const CCliRun run = RunCli({"export", dir.Path("in.awl")});
-        EXPECT_EQ(run.m_nStatus, 1) << c.pszName;
-        EXPECT_EQ(run.m_strErr, dir.Path("in.awl") + ": " + c.pszError + "\n") << c.pszName;
-        EXPECT_TRUE(run.m_strOut.empty()) << c.pszName;
+        // Every command that takes the file judges it alike.
+        for (const char* pszCommand : {"export", "symbols", "check"}) {
+            const CCliRun run = RunCli({pszCommand, dir.Path("in.awl")});
+            EXPECT_EQ(run.m_nStatus, 1) << c.pszName << ' ' << pszCommand;
+            EXPECT_EQ(run.m_strErr, "tdcfg: " + dir.Path("in.awl") + ": " + c.pszError + "\n")
+                << c.pszName << ' ' << pszCommand;
+            EXPECT_TRUE(run.m_strOut.empty()) << c.pszName << ' ' << pszCommand;
+        }
+        const CCliRun show = RunCli({"show", dir.Path("in.awl")});
+        EXPECT_EQ(show.m_nStatus, 1) << c.pszName;
+        EXPECT_NE(show.m_strOut.find(std::string("  problem: ") +
+                                     (std::strchr(c.pszError, ':') + 2) + "\n"),
+                  std::string::npos)
+            << c.pszName << '\n'
+            << show.m_strOut;
     }
+}
+
+} // namespace
+
+namespace {
+
+// DEL and the C1 controls are escaped so that a diff shows them; the next
+// character, U+00A0, is not. The document still reads back the same bytes.
+TEST(Export, InvisibleCharactersAreEscaped) {
+    CTdCfgData d;
+    d.m_nCharSet = 0;
+    d.m_nEnableStart = 14;
+    const char szText[] = "a\x7F\x80\x9F\xA0z";
+    std::memcpy(d.m_abMsgText[0], szText, sizeof szText - 1);
+    CTempDir dir;
+    WriteText(dir.Path("in.awl"), AwlText(d));
+    const CCliRun exported = RunCli({"export", dir.Path("in.awl")});
+    ASSERT_EQ(exported.m_nStatus, 0) << exported.m_strErr;
+    EXPECT_NE(exported.m_strOut.find(R"("text": "a\u007f\u0080\u009f)"
+                                     "\xC2\xA0"
+                                     R"(z")"),
+              std::string::npos)
+        << exported.m_strOut;
+    const CCliRun imported = RunCli({"import", "-", "-"}, exported.m_strOut);
+    EXPECT_EQ(imported.m_strOut, AwlText(d));
 }
 
 } // namespace

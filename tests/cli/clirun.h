@@ -20,13 +20,16 @@ struct CCliRun {
     std::string m_strErr;
 };
 
-inline CCliRun RunCli(std::initializer_list<std::string> astrArgs) {
+// strInput is what the run reads as standard input ("-").
+inline CCliRun RunCli(std::initializer_list<std::string> astrArgs,
+                      const std::string& strInput = "") {
     std::vector<const char*> apsz = {"tdcfg"};
     for (const std::string& s : astrArgs)
         apsz.push_back(s.c_str());
+    std::istringstream in(strInput);
     std::ostringstream out, err;
     CCliRun run;
-    run.m_nStatus = RunTdcfg(static_cast<int>(apsz.size()), apsz.data(), out, err);
+    run.m_nStatus = RunTdcfg(static_cast<int>(apsz.size()), apsz.data(), in, out, err);
     run.m_strOut = out.str();
     run.m_strErr = err.str();
     return run;

@@ -2,6 +2,8 @@
 
 #include "clirun.h"
 
+#include <tdversion.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,8 +46,75 @@ TEST(Usage, CheckGoesOnAfterAFileThatFails) {
     WriteText(dir.Path("good.awl"), AwlText(CTdCfgData()));
     const CCliRun run = RunCli({"check", dir.Path("missing.awl"), dir.Path("good.awl")});
     EXPECT_EQ(run.m_nStatus, 1);
-    EXPECT_EQ(run.m_strOut, dir.Path("missing.awl") + ": the file cannot be opened\n" +
-                                dir.Path("good.awl") + ": ok\n");
+    EXPECT_EQ(run.m_strOut, dir.Path("good.awl") + ": ok\n");
+    EXPECT_EQ(run.m_strErr, "tdcfg: " + dir.Path("missing.awl") + ": No such file or directory\n");
+}
+
+} // namespace
+
+namespace {
+
+// Every message names a place in a file or starts with the program's name.
+TEST(Usage, MessagesSayWhoSpeaks) {
+    const struct {
+        std::initializer_list<std::string> args;
+        int nStatus;
+        const char* pszErr;
+    } aCases[] = {
+        {{"bogus"}, 2, "tdcfg: unknown command 'bogus' (see tdcfg --help)\n"},
+        {{"show"}, 2, "tdcfg: FILE is required (see tdcfg --help)\n"},
+        {{"symbols", "--prefix", "1X_", "a.awl"},
+         2,
+         "tdcfg: --prefix '1X_' would make invalid names: use letters, digits and _, not a digit "
+         "first\n"},
+        {{"symbols", "--prefix", "TD-", "a.awl"},
+         2,
+         "tdcfg: --prefix 'TD-' would make invalid names: use letters, digits and _, not a digit "
+         "first\n"},
+        {{"symbols", "--delimiter", "\"", "a.awl"},
+         2,
+         "tdcfg: --delimiter must be one character other than a quote or a line end\n"},
+        {{"symbols", "--delimiter", ";;", "a.awl"},
+         2,
+         "tdcfg: --delimiter must be one character other than a quote or a line end\n"},
+        {{"show", "/nonexistent/a.awl"},
+         1,
+         "tdcfg: /nonexistent/a.awl: No such file or directory\n"},
+    };
+    for (const auto& c : aCases) {
+        const CCliRun run = RunCli(c.args);
+        EXPECT_EQ(run.m_nStatus, c.nStatus) << *c.args.begin();
+        EXPECT_EQ(run.m_strErr, c.pszErr);
+        EXPECT_TRUE(run.m_strOut.empty());
+    }
+}
+
+TEST(Usage, VersionIsTheProjects) {
+    const CCliRun run = RunCli({"--version"});
+    EXPECT_EQ(run.m_nStatus, 0);
+    EXPECT_EQ(run.m_strOut, std::string("tdcfg ") + TDWIZARD_VERSION + "\n");
+}
+
+// Reader failures say what was missing once.
+TEST(Usage, ReaderDiagnosticsSayItOnce) {
+    CTempDir dir;
+    const std::string strGood = AwlText(CTdCfgData());
+    const struct {
+        std::string strText;
+        const char* pszErr;
+    } aCases[] = {
+        // The end of the file is the line after the last.
+        {"DATA_BLOCK DB 1\nx\n", "FILE:3: no BEGIN\n"},
+        {"nothing\n", "FILE:2: no DATA_BLOCK header\n"},
+        {"DATA_BLOCK DB x\n", "FILE:1: no data block number\n"},
+    };
+    for (const auto& c : aCases) {
+        WriteText(dir.Path("a.awl"), c.strText);
+        const CCliRun run = RunCli({"check", dir.Path("a.awl")});
+        std::string strErr = run.m_strErr;
+        strErr.replace(0, dir.Path("a.awl").size(), "FILE");
+        EXPECT_EQ(strErr, c.pszErr);
+    }
 }
 
 } // namespace

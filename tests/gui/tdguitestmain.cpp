@@ -19,8 +19,10 @@ void FilterQtMessages(QtMsgType eType, const QMessageLogContext& context, const 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Every GUI test runs without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every GUI test runs without a display; a test may give the offscreen
+    // platform options of its own, such as a screen of a set size.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     g_pDefaultHandler = qInstallMessageHandler(FilterQtMessages);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

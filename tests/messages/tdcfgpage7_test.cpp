@@ -210,6 +210,66 @@ TEST_F(Page7Test, StepsSaveAndLoadMessages) {
     EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 1 of 3");
 }
 
+// Page Down and Page Up in the grid step as the buttons do, saving the
+// message on screen, and do nothing where the button is disabled.
+TEST_F(Page7Test, PageKeysStepThroughTheMessages) {
+    CTdCfgPage7& page = Open([](CTdCfgData& d) { SetMsg(d, 1, Msg("second")); });
+    const auto fnKey = [](Qt::Key eKey) {
+        QTest::keyClick(QApplication::focusWidget(), eKey);
+        ProcessTdEvents();
+    };
+    fnKey(Qt::Key_PageUp);
+    EXPECT_EQ(page.GetCurMsg(), 0);
+    ClickCell(5);
+    Press("one");
+    fnKey(Qt::Key_PageDown);
+    EXPECT_EQ(page.GetCurMsg(), 1);
+    EXPECT_EQ(Readable(Shown()), Readable(Msg("second")));
+    EXPECT_EQ(Readable(Saved(0)), Readable(Msg("     one")));
+    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(0));
+    Press("S");
+    fnKey(Qt::Key_PageDown);
+    fnKey(Qt::Key_PageDown);
+    EXPECT_EQ(page.GetCurMsg(), 2);
+    EXPECT_EQ(Data().m_abMsgText[1][0], 'S');
+    fnKey(Qt::Key_PageUp);
+    fnKey(Qt::Key_PageUp);
+    fnKey(Qt::Key_PageUp);
+    EXPECT_EQ(page.GetCurMsg(), 0);
+    EXPECT_EQ(Readable(Shown()), Readable(Msg("     one")));
+}
+
+// Space held on "Next message >" steps once; its auto-repeats reach the
+// grid of the next message but type nothing there. A key pressed in the grid
+// repeats there as usual.
+TEST_F(Page7Test, KeyHeldOnAStepButtonTypesNothing) {
+    CTdCfgPage7& page = Open([](CTdCfgData& d) { SetMsg(d, 1, Msg("second")); });
+    const auto fnRepeat = [](QWidget* pTo, Qt::Key eKey, const QString& strText) {
+        QKeyEvent press(QEvent::KeyPress, eKey, Qt::NoModifier, strText, true);
+        QApplication::sendEvent(pTo, &press);
+        QKeyEvent release(QEvent::KeyRelease, eKey, Qt::NoModifier, strText, true);
+        QApplication::sendEvent(pTo, &release);
+        ProcessTdEvents();
+    };
+    QWidget* pNext = Button(IDC_P7_NEXT);
+    pNext->setFocus();
+    QTest::keyPress(pNext, Qt::Key_Space);
+    QTest::keyRelease(pNext, Qt::Key_Space);
+    ProcessTdEvents();
+    ASSERT_EQ(page.GetCurMsg(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), page.GetCell(0));
+    for (int i = 0; i < 3; ++i)
+        fnRepeat(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(Readable(Shown()), Readable(Msg("second")));
+    EXPECT_EQ(page.GetCurCell(), 0);
+
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_X, Qt::NoModifier);
+    fnRepeat(QApplication::focusWidget(), Qt::Key_X, QStringLiteral("x"));
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(Readable(Shown()), Readable(Msg("xxcond")));
+    EXPECT_EQ(page.GetCurCell(), 2);
+}
+
 // A count lowered to the message on screen or below shows the last message.
 TEST_F(Page7Test, LoweredCountShowsTheLastMessage) {
     CTdCfgPage7& page = Open([](CTdCfgData& d) {
@@ -268,7 +328,10 @@ TEST_F(Page7Test, DroppedMouseActionsAndControlKeys) {
     QWidget* pCell = page.GetCell(1);
     for (const Qt::Key eKey : {Qt::Key_A, Qt::Key_Z, Qt::Key_X, Qt::Key_Y, Qt::Key_H})
         QTest::keyClick(pCell, eKey, Qt::ControlModifier);
-    QTest::sendKeyEvent(QTest::Click, pCell, Qt::Key_unknown, QString(QChar(0x01)), Qt::NoModifier);
+    // DEL is refused when typed, as when pasted.
+    for (const char16_t ch : {u'\x01', u'\x7f'})
+        QTest::sendKeyEvent(QTest::Click, pCell, Qt::Key_unknown, QString(QChar(ch)),
+                            Qt::NoModifier);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("abc")));
     EXPECT_EQ(pCell->property("text").toString(), "b");
 }
@@ -283,9 +346,11 @@ TEST_F(Page7Test, FailedWriteLosesNothing) {
     CTdCfgPage7& page = Open([&](CTdCfgData& d) { d.m_strFileName = strPath; });
     QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
     Press("Level low");
+    // The save dialog that follows the failure is cancelled.
+    script.OnDialog([](QDialog&) { return int(QDialog::Rejected); });
     Finish();
     EXPECT_TRUE(m_pWizard->isVisible());
-    EXPECT_EQ(script.GetLastText(), "Cannot create result file");
+    EXPECT_TRUE(script.GetLastText().startsWith("Cannot create result file\n"));
     EXPECT_EQ(Saved(1), Msg("Level low"));
     EXPECT_EQ(Shown(), Msg("Level low"));
     EXPECT_EQ(page.GetCurMsg(), 1);
@@ -430,6 +495,10 @@ const PasteCase kPasteCases[] = {
     {"StopsAtLatin1OutsideLatin1Sets", 2, false, "", "", 0, QString::fromUtf8("Grüße"), "Gr", "",
      2},
     {"StopsAtATab", 0, false, "", "", 0, "a\tb", "a", "", 1},
+    {"StopsAtDel", 0, false, "", "", 0,
+     QString::fromUtf8("ab\x7f"
+                       "cd"),
+     "ab", "", 2},
     {"EmptyClipboardChangesNothing", 0, false, "abc", "", 1, "", "abc", "", 1},
 };
 

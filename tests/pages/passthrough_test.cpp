@@ -3,6 +3,7 @@
 #include "tdcfgsink.h"
 #include "tdmodalscript.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -75,6 +76,8 @@ TEST_F(PassThroughTest, AFileComesBackByteForByte) {
         MakeRandomConfig(config, rng, i % 4 != 0);
         // A five-digit password keeps the user on the password page.
         config.m_nPassword %= 10000;
+        // Page 1 refuses a number that no data block can have.
+        config.m_nDbNumber = std::clamp(config.m_nDbNumber, 1, 65535);
         ArrangeLayout(config, eLayout, rng);
         config.m_strFileName = strPath;
         std::string strWhy;

@@ -3,6 +3,7 @@
 #include "tdspin.h"
 #include "testdlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -45,12 +46,91 @@ TEST_F(DlgBuilderTest, NamesControlsByIdAndLabel) {
     }
     EXPECT_EQ(dlg.GetDlgItem(IDC_STATIC), nullptr);
     EXPECT_EQ(dlg.GetDlgItem(4711), nullptr);
-    // Edits and spins carry the label before them, the others their text.
-    EXPECT_EQ(dlg.GetDlgItem(IDC_T_NAME)->accessibleName(), "Name");
-    EXPECT_EQ(dlg.GetDlgItem(IDC_T_NUMBER)->accessibleName(), "Number");
-    EXPECT_EQ(dlg.GetDlgItem(IDC_T_SPIN)->accessibleName(), "Number");
-    EXPECT_EQ(dlg.GetDlgItem(IDC_T_B3)->accessibleName(), "B three");
-    EXPECT_EQ(dlg.GetDlgItem(IDC_T_BUTTON)->accessibleName(), "Go");
+}
+
+// What a screen reader is told of a control.
+QAccessibleInterface* Accessible(const CTestDlg& dlg, int nId) {
+    return QAccessible::queryAccessibleInterface(dlg.GetDlgItem(nId));
+}
+QString AccessibleName(const CTestDlg& dlg, int nId) {
+    return Accessible(dlg, nId)->text(QAccessible::Name);
+}
+QString AccessibleDescription(const CTestDlg& dlg, int nId) {
+    return Accessible(dlg, nId)->text(QAccessible::Description);
+}
+// The texts of the labels that a control reports as labelling it.
+QStringList LabelTexts(QAccessibleInterface* pAccessible) {
+    QStringList aTexts;
+    for (const auto& [pLabel, eRelation] : pAccessible->relations(QAccessible::Label))
+        aTexts.append(pLabel->text(QAccessible::Name));
+    return aTexts;
+}
+
+TEST_F(DlgBuilderTest, TellsScreenReadersWhatIsShown) {
+    CTestDlg dlg;
+    // Edits and spins are labelled by the label directly in front of them,
+    // and named by it; the others by their own text.
+    EXPECT_EQ(LabelTexts(Accessible(dlg, IDC_T_NAME)), QStringList{"Name"});
+    EXPECT_EQ(LabelTexts(Accessible(dlg, IDC_T_NUMBER)), QStringList{"Number"});
+    EXPECT_EQ(LabelTexts(Accessible(dlg, IDC_T_SPIN)), QStringList{"Number"});
+    EXPECT_EQ(LabelTexts(Accessible(dlg, IDC_T_OFF)), QStringList{"Hidden"});
+    // A list behind a check box has no label in front of it.
+    EXPECT_TRUE(LabelTexts(Accessible(dlg, IDC_T_LIST)).isEmpty());
+    EXPECT_EQ(AccessibleName(dlg, IDC_T_NAME), "Name");
+    EXPECT_EQ(AccessibleName(dlg, IDC_T_SPIN), "Number");
+    EXPECT_EQ(AccessibleName(dlg, IDC_T_B3), "B three");
+    EXPECT_EQ(AccessibleName(dlg, IDC_T_BUTTON), "Go");
+    EXPECT_EQ(AccessibleName(dlg, IDC_T_GROUP), "Frame");
+    // A spin steps its edit.
+    const auto aControlled = Accessible(dlg, IDC_T_SPIN)->relations(QAccessible::Controlled);
+    ASSERT_EQ(aControlled.size(), 1);
+    EXPECT_EQ(aControlled[0].first->object(), dlg.GetDlgItem(IDC_T_NUMBER));
+
+    // A radio group's buttons carry the text in front of the group.
+    EXPECT_EQ(AccessibleDescription(dlg, IDC_T_A1), "Which A?");
+    EXPECT_EQ(AccessibleDescription(dlg, IDC_T_A2), "Which A?");
+    EXPECT_EQ(AccessibleDescription(dlg, IDC_T_B1), "");
+
+    // Names follow the texts that are set later, also through a label.
+    dlg.SetDlgItemText(IDC_T_BUTTON, "Went");
+    dlg.SetDlgItemText(IDC_T_GROUP, "Frame 2 of 3");
+    dlg.SetDlgItemText(IDC_T_INFO, "DBB32");
+    dlg.SetDlgItemText(IDC_T_HIDDEN, "Off 7");
+    EXPECT_EQ(AccessibleName(dlg, IDC_T_BUTTON), "Went");
+    EXPECT_EQ(AccessibleName(dlg, IDC_T_GROUP), "Frame 2 of 3");
+    EXPECT_EQ(AccessibleName(dlg, IDC_T_INFO), "DBB32");
+    EXPECT_EQ(AccessibleName(dlg, IDC_T_OFF), "Off 7");
+}
+
+// Two lists in one place, one shown at a time, share the label in front of
+// them: it labels whichever is shown.
+TEST_F(DlgBuilderTest, SharedLabelFollowsTheControlShown) {
+    static const char* const kEntries[] = {"One", "Two"};
+    static const CtlTemplate kControls[] = {
+        {IDC_STATIC, CtlKind::Static, 10, 10, 60, 8, "Language", 0},
+        {IDC_T_LIST, CtlKind::DropList, 10, 20, 60, 40, "", CS_TABSTOP, kEntries},
+        {IDC_T_NAME, CtlKind::DropList, 10, 20, 60, 40, "", CS_TABSTOP | CS_HIDDEN, kEntries},
+    };
+    const DlgTemplate tmpl{IDD_TEST, 100, 80, "Lists", "MS Sans Serif", 8, kControls};
+    CTestDlg dlg(tmpl);
+    dlg.show();
+    EXPECT_EQ(LabelTexts(Accessible(dlg, IDC_T_LIST)), QStringList{"Language"});
+    EXPECT_TRUE(LabelTexts(Accessible(dlg, IDC_T_NAME)).isEmpty());
+    // The new one shown before or after the old one is hidden.
+    for (const bool bFirst : {false, true, false, true}) {
+        const int nShown = bFirst ? IDC_T_LIST : IDC_T_NAME;
+        const int nHidden = bFirst ? IDC_T_NAME : IDC_T_LIST;
+        if (bFirst) {
+            dlg.ShowDlgItem(nShown, true);
+            dlg.ShowDlgItem(nHidden, false);
+        } else {
+            dlg.ShowDlgItem(nHidden, false);
+            dlg.ShowDlgItem(nShown, true);
+        }
+        EXPECT_EQ(LabelTexts(Accessible(dlg, bFirst ? IDC_T_LIST : IDC_T_NAME)),
+                  QStringList{"Language"});
+        EXPECT_TRUE(LabelTexts(Accessible(dlg, bFirst ? IDC_T_NAME : IDC_T_LIST)).isEmpty());
+    }
 }
 
 TEST_F(DlgBuilderTest, AppliesStyles) {

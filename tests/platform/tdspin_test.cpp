@@ -44,6 +44,26 @@ TEST_F(SpinTest, ArrowsAndArrowKeysReportStepsAndLeaveTheEditAlone) {
               m_pSpin->GetDownButton()->geometry().top());
 }
 
+// While its edit is disabled the spin is a tab stop of its own, and Up and
+// Down step there; enabled again, the edit takes the keys and the spin none.
+TEST_F(SpinTest, TakesATabStopWhileItsEditIsDisabled) {
+    EXPECT_EQ(m_pSpin->focusPolicy(), Qt::NoFocus);
+    m_pEdit->setEnabled(false);
+    EXPECT_EQ(m_pSpin->focusPolicy(), Qt::StrongFocus);
+    m_dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
+    m_pSpin->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(m_pSpin->hasFocus());
+    QTest::keyClick(m_pSpin, Qt::Key_Up);
+    QTest::keyClick(m_pSpin, Qt::Key_Up);
+    QTest::keyClick(m_pSpin, Qt::Key_Down);
+    QTest::keyClick(m_pSpin, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(m_anDeltas, (std::vector<int>{-1, -1, 1}));
+    EXPECT_EQ(m_pEdit->text(), "17");
+    m_pEdit->setEnabled(true);
+    EXPECT_EQ(m_pSpin->focusPolicy(), Qt::NoFocus);
+}
+
 TEST_F(SpinTest, HoldingAnArrowRepeatsWithGrowingSteps) {
     m_pSpin->SetRepeatTiming(20, 10);
     m_pSpin->SetAccelerations({{0, 1}, {150, 5}});

@@ -11,6 +11,7 @@ const CtlTemplate kControls[] = {
     {IDC_STATIC, CtlKind::Static, 10, 30, 40, 8, "Number", CS_RIGHT},
     {IDC_T_NUMBER, CtlKind::Edit, 60, 28, 40, 14, "", CS_BORDER | CS_DIGITS | CS_TABSTOP},
     {IDC_T_SPIN, CtlKind::Spin, 100, 28, 11, 14, "", CS_ARROWKEYS},
+    {IDC_STATIC, CtlKind::Static, 10, 44, 100, 6, "Which A?", 0},
     {IDC_T_A1, CtlKind::Radio, 10, 50, 40, 10, "A one", CS_GROUP | CS_TABSTOP},
     {IDC_T_A2, CtlKind::Radio, 60, 50, 40, 10, "A two", 0},
     {IDC_T_B1, CtlKind::Radio, 10, 64, 40, 10, "B one", CS_GROUP | CS_TABSTOP},

@@ -11,17 +11,22 @@
 #include <QTest>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
 using Page1Test = WizardTest;
 
+constexpr int kRange = -1;
+
 struct LeaveCase {
     const char* pszWhat;
     std::string strPath; // typed into the path edit
     const char* pszDbNumber;
-    std::optional<int> nMessage; // string id, 0 for the integer message; empty: Next passes
-    int nFocusId;                // control with the focus after the message
+    // string id, 0 for the integer message, kRange for the range message;
+    // empty: Next passes
+    std::optional<int> nMessage;
+    int nFocusId; // control with the focus after the message
 };
 
 TEST_F(Page1Test, LeaveChecksWithoutFileArgument) {
@@ -37,9 +42,11 @@ TEST_F(Page1Test, LeaveChecksWithoutFileArgument) {
         {"other extension kept", PathOf("new.txt"), "1", std::nullopt, 0},
         {"no extension kept", PathOf("newfile"), "1", std::nullopt, 0},
         {"existing file, no question", strExisting, "1", std::nullopt, 0},
-        {"number 0 taken as typed", PathOf("new.awl"), "0", std::nullopt, 0},
-        {"number -5 taken as typed", PathOf("new.awl"), "-5", std::nullopt, 0},
+        {"number 0 refused", PathOf("new.awl"), "0", kRange, IDC_P1_DBNUMBER},
+        {"number -5 refused", PathOf("new.awl"), "-5", kRange, IDC_P1_DBNUMBER},
+        {"number 65536 refused", PathOf("new.awl"), "65536", kRange, IDC_P1_DBNUMBER},
         {"number 500 taken as typed", PathOf("new.awl"), " 500 ", std::nullopt, 0},
+        {"number 65535 taken as typed", PathOf("new.awl"), "65535", std::nullopt, 0},
     };
     for (const LeaveCase& c : aCases) {
         SCOPED_TRACE(c.pszWhat);
@@ -52,7 +59,9 @@ TEST_F(Page1Test, LeaveChecksWithoutFileArgument) {
             EXPECT_EQ(wizard.GetActiveIndex(), 0);
             ASSERT_EQ(script.GetBoxes().size(), 1u);
             const CTdMsgBoxRequest& box = script.GetBoxes()[0];
-            if (*c.nMessage) {
+            if (*c.nMessage == kRange) {
+                EXPECT_EQ(box.strText, "Please enter an integer between 1 and 65535.");
+            } else if (*c.nMessage) {
                 EXPECT_EQ(box.strText, QString::fromStdString(LoadTdString(*c.nMessage)));
                 EXPECT_EQ(box.nType, TDMB_OK | TDMB_ICONSTOP);
             } else {
@@ -91,6 +100,55 @@ TEST_F(Page1Test, WithFileArgumentTheNumberIsSteppedAndStored) {
     Back();
     EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "9");
     EXPECT_TRUE(script.GetBoxes().empty());
+}
+
+// With a file argument the number's edit is disabled: its spin is then a
+// tab stop and steps by Up and Down, and a number from the file that no data
+// block can have shows as read, is refused on leaving with the focus on the
+// spin, and can be stepped into range.
+TEST_F(Page1Test, WithFileArgumentTheSpinWorksByKeyboard) {
+    struct Case {
+        const char* pszFileNumber;
+        std::vector<Qt::Key> aKeys; // pressed on the spin before Next
+        bool bRefused;              // the first Next shows the range message
+        int nStored;
+    };
+    const Case aCases[] = {
+        {"7", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}, false, 8},
+        {"70000", {}, true, 32},
+        {"0", {}, true, 1},
+    };
+    const std::string strPath = PathOf("TD.AWL");
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszFileNumber);
+        WriteWizardFile(strPath, 7, 1);
+        std::string strText = ReadText(strPath);
+        const std::string strHeader = "DATA_BLOCK DB 7";
+        strText.replace(strText.find(strHeader), strHeader.size(),
+                        std::string("DATA_BLOCK DB ") + c.pszFileNumber);
+        WriteText(strPath, strText.c_str());
+        CTdModalScript script;
+        CTdCfgWizard& wizard = Start(strPath);
+        auto* pSpin = wizard.m_page1.GetDlgItemAs<CTdSpin>(IDC_P1_DBSPIN);
+        EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), c.pszFileNumber);
+        ASSERT_EQ(QApplication::focusWidget(), pSpin);
+        for (Qt::Key key : c.aKeys)
+            QTest::keyClick(pSpin, key);
+        QTest::keyClick(pSpin, Qt::Key_Return);
+        ProcessTdEvents();
+        if (c.bRefused) {
+            EXPECT_EQ(wizard.GetActiveIndex(), 0);
+            EXPECT_EQ(script.GetLastText(), "Please enter an integer between 1 and 65535.");
+            ASSERT_EQ(QApplication::focusWidget(), pSpin);
+            QTest::keyClick(pSpin, Qt::Key_Up);
+            QTest::keyClick(pSpin, Qt::Key_Return);
+            ProcessTdEvents();
+        }
+        EXPECT_EQ(wizard.GetActiveIndex(), 1);
+        EXPECT_EQ(wizard.m_data.m_nDbNumber, c.nStored);
+        EXPECT_EQ(script.GetBoxes().size(), c.bRefused ? 1u : 0u);
+        m_pWizard.reset();
+    }
 }
 
 TEST_F(Page1Test, WithFileArgumentAnUncreatablePathKeepsTheUserOnThePage) {

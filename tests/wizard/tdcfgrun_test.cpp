@@ -6,11 +6,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -120,33 +125,138 @@ TEST_F(RunTest, EndingWithoutFinishWritesNothing) {
     }
 }
 
-// A write that fails is reported, and the wizard stays open on the last page
-// so that the configuration is not lost; the user can choose another file.
-TEST_F(RunTest, FailedWriteKeepsTheWizardOpen) {
-    const QString strFolder = m_tempDir.filePath(QStringLiteral("sub"));
-    ASSERT_TRUE(QDir().mkpath(strFolder));
-    const std::string strPath = PathOf("sub/out.awl");
+// A Finish that cannot write reports why and opens a save dialog, in both
+// start modes: cancelled, the wizard stays on the last page with everything
+// kept; another failure reports again and asks again; a write that succeeds
+// confirms and ends the wizard.
+TEST_F(RunTest, FailedFinishOffersASaveDialogInBothStartModes) {
+    for (const bool bFileArg : {false, true}) {
+        SCOPED_TRACE(bFileArg ? "with a file argument" : "without a file argument");
+        const std::string strPath = PathOf(bFileArg ? "arg.awl" : "typed.awl");
+        const std::string strSaved = PathOf(bFileArg ? "saved-arg.awl" : "saved-typed.awl");
+        CTdCfgMsgBoxReportScope report;
+        CTdModalScript script;
+        std::vector<QString> astrFolders;
+        // Records the dialog and answers it with strPick, or cancels.
+        const auto fnAnswer = [&](const std::string& strPick) {
+            script.OnDialog([&, strPick](QDialog& dlg) {
+                auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
+                if (!pFileDlg) {
+                    ADD_FAILURE() << "not a file dialog";
+                    return int(QDialog::Rejected);
+                }
+                EXPECT_EQ(pFileDlg->acceptMode(), QFileDialog::AcceptSave);
+                EXPECT_EQ(pFileDlg->nameFilters().value(0), "AWL files (*.awl)");
+                astrFolders.push_back(pFileDlg->directory().absolutePath());
+                if (strPick.empty())
+                    return int(QDialog::Rejected);
+                pFileDlg->selectFile(QString::fromStdString(strPick));
+                return int(QDialog::Accepted);
+            });
+        };
+        CTdCfgWizard& wizard = Start(bFileArg ? strPath : std::string());
+        if (!bFileArg)
+            TypeInto(IDC_P1_FILENAME, strPath);
+        TypeInto(IDC_P1_DBNUMBER, "9");
+        for (int nPage = 1; nPage < 7; ++nPage)
+            Next();
+        ASSERT_EQ(wizard.GetActiveIndex(), 6);
+        // The destination turns out to be a folder by the time of Finish.
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(strPath)));
+
+        fnAnswer({});
+        Finish();
+        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_EQ(wizard.GetActiveIndex(), 6);
+        EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
+        ASSERT_EQ(script.GetBoxes().size(), 1u);
+        const QStringList astrLines = script.GetBoxes()[0].strText.split('\n');
+        ASSERT_EQ(astrLines.size(), 2);
+        EXPECT_EQ(astrLines[0], "Cannot create result file");
+        EXPECT_TRUE(astrLines[1].contains(QString::fromStdString(strPath)))
+            << astrLines[1].toStdString();
+        EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_OK | TDMB_ICONSTOP);
+        ASSERT_EQ(astrFolders.size(), 1u);
+        EXPECT_EQ(astrFolders[0], QDir(m_tempDir.path()).absolutePath());
+
+        // A folder that is gone fails again; an existing file is replaced
+        // only after a question, and No asks for a file once more.
+        WriteText(strSaved, "old");
+        fnAnswer(PathOf("gone/out.awl"));
+        fnAnswer(strSaved);
+        fnAnswer(strSaved);
+        // Two reports of failure, then No and Yes to replacing the file.
+        for (const int nAnswer : {TDID_OK, TDID_OK, TDID_NO, TDID_YES})
+            script.Answer(nAnswer);
+        Finish();
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(wizard.result(), QDialog::Accepted);
+        ASSERT_EQ(script.GetBoxes().size(), 6u);
+        for (const size_t i : {1u, 2u})
+            EXPECT_TRUE(script.GetBoxes()[i].strText.startsWith("Cannot create result file\n"));
+        const std::string strReplace = strSaved + " already exists.\nDo you want to replace it?";
+        for (const size_t i : {3u, 4u}) {
+            EXPECT_EQ(script.GetBoxes()[i].strText.toStdString(), strReplace);
+            EXPECT_EQ(script.GetBoxes()[i].nType, TDMB_YESNO | TDMB_ICONEXCLAMATION);
+        }
+        EXPECT_EQ(script.GetLastText().toStdString(),
+                  "The file " + strSaved + " was created successfully!");
+        EXPECT_EQ(script.GetDialogCount(), 4);
+        CTdCfgData saved;
+        EXPECT_TRUE(saved.ReadAwlFile(strSaved));
+        EXPECT_EQ(saved.m_nDbNumber, bFileArg ? 1 : 9);
+        m_pWizard.reset();
+    }
+}
+
+// Finish writes through a link to the file it names, as engineers keep a
+// project's file linked into a working folder, and refuses a destination that
+// is no regular file, leaving it what it was and naming the reason.
+TEST_F(RunTest, FinishWritesThroughALinkAndRefusesAFifo) {
+    const std::string strTarget = PathOf("project/td.awl");
+    ASSERT_TRUE(QDir().mkpath(m_tempDir.filePath(QStringLiteral("project"))));
+    WriteWizardFile(strTarget, 7, 2);
+    const std::string strLink = PathOf("td.awl");
+    std::filesystem::create_symlink(strTarget, strLink);
+    const std::string strFifo = PathOf("pipe.awl");
+    ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
     CTdCfgMsgBoxReportScope report;
-    CTdModalScript script;
-    CTdCfgWizard& wizard = Start();
-    TypeInto(IDC_P1_FILENAME, strPath);
-    for (int nPage = 1; nPage < 7; ++nPage)
-        Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), 6);
-    ASSERT_TRUE(QDir(strFolder).removeRecursively());
-
-    Finish();
-    EXPECT_TRUE(wizard.isVisible());
-    EXPECT_EQ(wizard.GetActiveIndex(), 6);
-    ASSERT_EQ(script.GetBoxes().size(), 1u);
-    EXPECT_EQ(script.GetLastText(), "Cannot create result file");
-    EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_OK | TDMB_ICONSTOP);
-
-    ASSERT_TRUE(QDir().mkpath(strFolder));
-    Finish();
-    EXPECT_FALSE(wizard.isVisible());
-    EXPECT_TRUE(TdCfgPathExists(strPath));
-    EXPECT_EQ(script.GetBoxes().size(), 2u);
+    {
+        SCOPED_TRACE("absolute link");
+        CTdModalScript script;
+        CTdCfgWizard& wizard = Start(strLink);
+        EXPECT_EQ(wizard.m_data.m_nDbNumber, 7);
+        for (int nPage = 1; nPage < 7; ++nPage)
+            Next();
+        wizard.m_data.m_nDbNumber = 12;
+        Finish();
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(script.GetLastText().toStdString(),
+                  "The file " + strLink + " was created successfully!");
+        EXPECT_TRUE(std::filesystem::is_symlink(strLink));
+        CTdCfgData written;
+        EXPECT_TRUE(written.ReadAwlFile(strTarget));
+        EXPECT_EQ(written.m_nDbNumber, 12);
+        m_pWizard.reset();
+    }
+    {
+        SCOPED_TRACE("FIFO");
+        CTdModalScript script;
+        CTdCfgWizard& wizard = Start();
+        TypeInto(IDC_P1_FILENAME, strFifo);
+        for (int nPage = 1; nPage < 7; ++nPage)
+            Next();
+        ASSERT_EQ(wizard.GetActiveIndex(), 6);
+        script.OnDialog([](QDialog&) { return int(QDialog::Rejected); });
+        Finish();
+        EXPECT_TRUE(wizard.isVisible());
+        ASSERT_EQ(script.GetBoxes().size(), 1u);
+        EXPECT_EQ(script.GetLastText().toStdString(),
+                  "Cannot create result file\ncannot replace '" + strFifo +
+                      "': not a regular file");
+        EXPECT_EQ(script.GetDialogCount(), 1);
+        EXPECT_TRUE(std::filesystem::is_fifo(strFifo));
+    }
 }
 
 } // namespace

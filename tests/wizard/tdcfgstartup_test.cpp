@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <fstream>
+#include <string>
+
 namespace {
 
 using StartupTest = WizardTest;
@@ -56,22 +59,78 @@ TEST_F(StartupTest, WithWizardFileReadsItAndFixesThePath) {
     EXPECT_TRUE(script.GetBoxes().empty());
 }
 
-// A path naming nothing, or a file of another kind: defaults, no message,
-// and the path is the destination all the same.
-TEST_F(StartupTest, WithOtherPathsStartsFromDefaults) {
-    const std::string strOther = PathOf("notes.txt");
-    WriteText(strOther, "DATA_BLOCK nonsense\r\n");
-    for (const std::string& strPath : {PathOf("new.awl"), strOther}) {
+// A path naming nothing yet: defaults, no question, and the path is the
+// destination, created only on Finish.
+TEST_F(StartupTest, WithNewPathStartsFromDefaults) {
+    const std::string strPath = PathOf("new.awl");
+    CTdModalScript script;
+    CTdCfgWizard& wizard = Start(strPath);
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
+    EXPECT_EQ(wizard.m_data.m_nMsgCount, 1);
+    EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
+    EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "1");
+    EXPECT_TRUE(script.GetBoxes().empty());
+    EXPECT_FALSE(TdCfgPathExists(strPath));
+}
+
+struct UnreadableCase {
+    std::string strText;
+    const char* pszReason; // the line below the question
+};
+
+// A file that exists but cannot be read is never replaced without a word:
+// the question names the reader's reason, and Yes goes on from the defaults
+// with the file as the destination.
+TEST_F(StartupTest, UnreadableFileAsksAndYesStartsFromDefaults) {
+    const UnreadableCase aCases[] = {
+        {std::string("DATA_BLOCK DB 4\r\nSTRUCT\r\n"), "Line 3: no BEGIN"},
+        {std::string("// notes\r\n"), "Line 2: no DATA_BLOCK header"},
+        {std::string("DATA_BLOCK DB 4\r\n\0", 18), "the file is not text"},
+    };
+    const std::string strPath = PathOf("other.awl");
+    for (const UnreadableCase& c : aCases) {
+        SCOPED_TRACE(c.strText);
+        std::ofstream(strPath, std::ios::binary) << c.strText;
         CTdModalScript script;
+        script.Answer(TDID_YES);
         CTdCfgWizard& wizard = Start(strPath);
-        EXPECT_EQ(wizard.m_data.m_nDbNumber, 1) << strPath;
-        EXPECT_EQ(wizard.m_data.m_nMsgCount, 1) << strPath;
+        ASSERT_EQ(script.GetBoxes().size(), 1u);
+        const CTdMsgBoxRequest& box = script.GetBoxes()[0];
+        EXPECT_EQ(box.strText.toStdString(), "File you have selected is not correct .AWL file with "
+                                             "Dispomat data.\nDo you want to continue?\n" +
+                                                 std::string(c.pszReason));
+        EXPECT_EQ(box.nType, TDMB_YESNO | TDMB_ICONQUESTION);
+        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
+        EXPECT_EQ(wizard.m_data.m_nMsgCount, 1);
         EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
-        EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "1");
-        EXPECT_TRUE(script.GetBoxes().empty()) << strPath;
         m_pWizard.reset();
+        EXPECT_EQ(ReadText(strPath), c.strText);
     }
-    EXPECT_FALSE(TdCfgPathExists(PathOf("new.awl")));
+}
+
+// No ends the program before the wizard shows, and the file stays as it was.
+TEST_F(StartupTest, UnreadableFileAnsweredNoEndsWithoutWriting) {
+    const std::string strPath = PathOf("other.awl");
+    const char* pszText = "DATA_BLOCK nonsense\r\n";
+    WriteText(strPath, pszText);
+    CTdModalScript script;
+    script.Answer(TDID_NO);
+    bool bShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* pWizard = dynamic_cast<CTdCfgWizard*>(QApplication::activeModalWidget())) {
+            bShown = true;
+            pWizard->reject();
+        }
+    });
+    CTdCfgApp app;
+    EXPECT_FALSE(app.InitInstance({strPath}));
+    ProcessTdEvents();
+    EXPECT_FALSE(bShown);
+    ASSERT_EQ(script.GetBoxes().size(), 1u);
+    EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_YESNO | TDMB_ICONQUESTION);
+    EXPECT_EQ(ReadText(strPath), pszText);
 }
 
 // The application runs the wizard modally with the first argument that is

@@ -13,6 +13,9 @@ CTdCfgWizard& WizardTest::Start(const std::string& strFileArg,
     m_pWizard = std::make_unique<CTdCfgWizard>(nullptr, strFileArg.empty(), strFileArg);
     if (fnSetup)
         fnSetup(m_pWizard->m_data);
+    // As the application does: a declined file argument shows no wizard.
+    if (!m_pWizard->ConfirmFileArg())
+        return *m_pWizard;
     m_pWizard->show();
     m_pWizard->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_pWizard.get()));

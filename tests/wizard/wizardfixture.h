@@ -21,6 +21,8 @@ protected:
     // Builds and shows the wizard as the application would with these
     // start-up arguments (no file argument when strFileArg is empty);
     // fnSetup (when given) changes the record before the first page shows.
+    // A file argument that cannot be read asks first; declined, the wizard
+    // is not shown.
     CTdCfgWizard& Start(const std::string& strFileArg = {},
                         const std::function<void(CTdCfgData&)>& fnSetup = {});
 

@@ -1,0 +1,158 @@
+#include "pagefixture.h"
+#include "resource.h"
+#include "tdmodalscript.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The radio group that takes the focus when its page is entered, and one way
+// the record checks each of its buttons.
+struct FocusCase {
+    const char* pszName;
+    int nPage;                 // from 1
+    std::vector<int> anRadios; // the group's buttons
+    int nChecked;              // the button the record checks
+    std::function<void(CTdCfgData&)> fnSetup;
+};
+
+const std::vector<FocusCase>& FocusCases() {
+    static const std::vector<FocusCase> aCases = {
+        {"ZR08",
+         2,
+         {IDC_P2_ZR08, IDC_P2_RT22},
+         IDC_P2_ZR08,
+         [](CTdCfgData& d) {
+             d.m_nLanguage = 1;
+             d.m_nCharSet = 3;
+         }},
+        {"RT22",
+         2,
+         {IDC_P2_ZR08, IDC_P2_RT22},
+         IDC_P2_RT22,
+         [](CTdCfgData& d) {
+             d.m_nLanguage = 2;
+             d.m_nCharSet = 0;
+         }},
+        {"time of day on",
+         3,
+         {IDC_P3_TIMEOFDAY_YES, IDC_P3_TIMEOFDAY_NO},
+         IDC_P3_TIMEOFDAY_YES,
+         [](CTdCfgData& d) { d.m_bTimeOfDayMenu = 1; }},
+        {"time of day off",
+         3,
+         {IDC_P3_TIMEOFDAY_YES, IDC_P3_TIMEOFDAY_NO},
+         IDC_P3_TIMEOFDAY_NO,
+         [](CTdCfgData& d) { d.m_bTimeOfDayMenu = 0; }},
+        {"20 characters",
+         5,
+         {IDC_P5_MODE20, IDC_P5_MODE40},
+         IDC_P5_MODE20,
+         [](CTdCfgData& d) { d.m_nMsgChars = 20; }},
+        {"40 characters",
+         5,
+         {IDC_P5_MODE20, IDC_P5_MODE40},
+         IDC_P5_MODE40,
+         [](CTdCfgData& d) { d.m_nMsgChars = 40; }},
+    };
+    return aCases;
+}
+
+enum class EEntry { Next, Back, AfterBrowse };
+
+class FocusEntryTest : public PageTest, public testing::WithParamInterface<EEntry> {
+protected:
+    // Enters the case's page as the user would, with the focus inside the
+    // page that is left, as it is after the keyboard has been used there.
+    void Enter(const FocusCase& c, EEntry eEntry) {
+        switch (eEntry) {
+        case EEntry::Next:
+            StartOnPage(c.nPage - 1, c.fnSetup);
+            Press(Qt::Key_Return);
+            break;
+        case EEntry::Back:
+            StartOnPage(c.nPage + 1, c.fnSetup);
+            ASSERT_TRUE(m_pWizard->GetActivePage()->isAncestorOf(Focus()));
+            m_pWizard->GetBackButton()->click();
+            ProcessTdEvents();
+            break;
+        case EEntry::AfterBrowse: {
+            // "..." loads a file written with the case's choice into a
+            // wizard that holds the other choice.
+            const std::string strFile = PathOf("picked.awl");
+            CTdCfgData data;
+            ASSERT_TRUE(data.ReadAwlFile(TDWIZARD_TEST_DATA "/typical.awl"));
+            c.fnSetup(data);
+            data.m_strFileName = strFile;
+            std::string strWhy;
+            ASSERT_TRUE(data.IsWritable(&strWhy)) << strWhy;
+            ASSERT_TRUE(data.WriteAwlFile());
+            CTdModalScript script;
+            script.OnDialog([strFile](QDialog& dlg) {
+                auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
+                if (!pFileDlg)
+                    return int(QDialog::Rejected);
+                pFileDlg->selectFile(QString::fromStdString(strFile));
+                return int(QDialog::Accepted);
+            });
+            Start();
+            QTest::mouseClick(Button(IDC_P1_BROWSE), Qt::LeftButton);
+            ProcessTdEvents();
+            ASSERT_EQ(Edit(IDC_P1_FILENAME)->text().toStdString(), strFile);
+            Edit(IDC_P1_DBNUMBER)->setFocus();
+            while (m_pWizard->GetActiveIndex() < c.nPage - 1) {
+                const int nBefore = m_pWizard->GetActiveIndex();
+                Press(Qt::Key_Return);
+                ASSERT_NE(m_pWizard->GetActiveIndex(), nBefore);
+            }
+            break;
+        }
+        }
+    }
+};
+
+// Whatever entered the page, the focus stands on the group's checked button
+// with its frame shown, a Space there changes nothing, and Tab leaves the
+// group.
+TEST_P(FocusEntryTest, EnteredGroupHasTheFocusOnItsCheckedButton) {
+    for (const FocusCase& c : FocusCases()) {
+        SCOPED_TRACE(c.pszName);
+        CTdModalScript script;
+        Enter(c, GetParam());
+        ASSERT_EQ(m_pWizard->GetActiveIndex(), c.nPage - 1);
+        ASSERT_TRUE(Radio(c.nChecked)->isChecked());
+        EXPECT_EQ(Focus(), Radio(c.nChecked));
+        EXPECT_TRUE(m_pWizard->testAttribute(Qt::WA_KeyboardFocusChange));
+
+        Press(Qt::Key_Space);
+        for (int nId : c.anRadios)
+            EXPECT_EQ(Radio(nId)->isChecked(), nId == c.nChecked) << nId;
+        Press(Qt::Key_Tab);
+        for (int nId : c.anRadios)
+            EXPECT_NE(Focus(), Radio(nId)) << nId;
+        m_pWizard.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FocusEntryTest,
+                         testing::Values(EEntry::Next, EEntry::Back, EEntry::AfterBrowse),
+                         [](const testing::TestParamInfo<EEntry>& info) {
+                             switch (info.param) {
+                             case EEntry::Next:
+                                 return "ByNext";
+                             case EEntry::Back:
+                                 return "ByBack";
+                             case EEntry::AfterBrowse:
+                                 return "AfterBrowse";
+                             }
+                             return "Unknown";
+                         });
+
+} // namespace
