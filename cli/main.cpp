@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     // Arguments in UTF-8 and untranslated line ends on every system.
     const std::vector<std::string> astrArgs = GetProgramArguments(argc, argv);
     std::vector<const char*> apszArgs;
+    apszArgs.reserve(astrArgs.size());
     for (const std::string& s : astrArgs)
         apszArgs.push_back(s.c_str());
     SetBinaryStandardStreams();
