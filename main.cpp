@@ -1,13 +1,35 @@
 // The wizard program: runs the configuration wizard once. An AWL file named
 // on the command line is opened for editing.
 #include "tdcfgapp.h"
+#include "tdcfgcmdline.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    // --help and --version are answered without a display, before the GUI
+    // starts; the usage names the program as it was called.
+    QStringList astrArgs;
+    for (int i = 0; i < argc; ++i)
+        astrArgs << QString::fromLocal8Bit(argv[i]);
+    CTdCfgCmdLine cmdLine;
+    const ETdCfgCmdRequest eRequest = cmdLine.ParseArgs(astrArgs);
+    if (eRequest != ETdCfgCmdRequest::Run) {
+        const QCoreApplication app(argc, argv);
+        const QByteArray abText =
+            (eRequest == ETdCfgCmdRequest::Help ? cmdLine.GetHelpText()
+                                                : CTdCfgCmdLine::GetVersionText())
+                .toLocal8Bit();
+        const bool bWritten = std::fwrite(abText.constData(), 1, abText.size(), stdout) ==
+                                  std::size_t(abText.size()) &&
+                              std::fflush(stdout) == 0;
+        if (!bWritten)
+            std::fputs("tdwizard: cannot write to standard output\n", stderr);
+        return bWritten ? 0 : 1;
+    }
     // Qt takes its own options (such as -platform) out of argv here.
     QApplication app(argc, argv);
     // Paths are kept as the bytes the system gave, without re-encoding.

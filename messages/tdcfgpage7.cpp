@@ -8,6 +8,7 @@
 #include "tdddx.h"
 #include "tdembeddeddatadlg.h"
 #include "tdmodal.h"
+#include "tdresources.h"
 #include "tdwizardsheet.h"
 
 #include <QClipboard>
@@ -109,10 +110,17 @@ bool CTdCfgPage7::OnWizardFinish() {
         }
         data.m_strFileName = strOther;
     }
-    TdMessageBox(QStringLiteral("The file %1 was created successfully!")
+    TdMessageBox(QCoreApplication::translate("CTdCfgPage7", "The file %1 was created successfully!")
                      .arg(QString::fromStdString(data.m_strFileName)),
                  QStringLiteral("Dispomat"), TDMB_OK);
     return true;
+}
+
+std::string CTdCfgPage7::GetModeText() const {
+    // The indicator of the template's text, in the language in force.
+    return (m_bInsert ? QCoreApplication::translate("CTdCfgPage7", "INS")
+                      : QCoreApplication::translate("CTdCfgPage7", "OVR"))
+        .toStdString();
 }
 
 int CTdCfgPage7::GetCellCount() const {
@@ -130,15 +138,12 @@ void CTdCfgPage7::ShowMessage() {
     // then stands in for the one left behind.
     m_nCurMsg = std::clamp(m_nCurMsg, 0, nCount - 1);
 
-    SetDlgItemText(IDC_P7_GROUP,
-                   QString::fromStdString(
-                       FormatTd(LoadTdString(IDS_MSG_TITLE), {m_nCurMsg + 1, data.m_nMsgCount})));
-    SetDlgItemText(IDC_P7_INTRO, QString::fromStdString(
-                                     FormatTd(LoadTdString(IDS_MSG_INTRO), {data.m_nMsgCount})));
+    SetDlgItemText(IDC_P7_GROUP, FormatTdQString(IDS_MSG_TITLE, {m_nCurMsg + 1, data.m_nMsgCount}));
+    SetDlgItemText(IDC_P7_INTRO, FormatTdQString(IDS_MSG_INTRO, {data.m_nMsgCount}));
     m_strMsgAddress = FormatTd("DBB%d", {data.GetMsgAddress(m_nCurMsg)});
     m_strEnableBit =
         FormatTd("DBX%d.%d", {data.GetEnableByte(m_nCurMsg), data.GetEnableBit(m_nCurMsg)});
-    m_strMode = m_bInsert ? "INS" : "OVR";
+    m_strMode = GetModeText();
     EnableDlgItem(IDC_P7_PREVIOUS, m_nCurMsg > 0);
     EnableDlgItem(IDC_P7_NEXT, m_nCurMsg + 1 < nCount);
     LoadMessage();
@@ -285,7 +290,7 @@ void CTdCfgPage7::OnCellCopy() const {
 
 void CTdCfgPage7::OnToggleInsert() {
     m_bInsert = !m_bInsert;
-    m_strMode = m_bInsert ? "INS" : "OVR";
+    m_strMode = GetModeText();
     SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
 }
 

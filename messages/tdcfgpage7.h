@@ -90,6 +90,8 @@ protected:
 private:
     // Cells in use: 20 or 40.
     int GetCellCount() const;
+    // "INS" or "OVR" for the typing mode in force.
+    std::string GetModeText() const;
     // Messages that can be shown: the configured count, kept within 1..80.
     int GetMsgCount() const;
     // TypeChar at cell nIndex under the mode in force; true when stored.

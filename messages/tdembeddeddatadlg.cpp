@@ -4,6 +4,7 @@
 #include "tdddx.h"
 #include "tdmodal.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -157,9 +158,10 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
 
 void CTdEmbeddedDataDlg::OnOK() {
     if (BytesNeeded(m_nDataFormat) > m_nRoom) {
-        TdMessageBox(
-            QStringLiteral("There is no enough room for your selection at the current position"),
-            TDMB_OK | TDMB_ICONSTOP);
+        TdMessageBox(QCoreApplication::translate(
+                         "CTdEmbeddedDataDlg",
+                         "There is no enough room for your selection at the current position"),
+                     TDMB_OK | TDMB_ICONSTOP);
         return;
     }
     if (!UpdateData(true))

@@ -8,12 +8,19 @@ namespace {
 struct StringEntry {
     int nId;
     std::string_view strText;
+    // Translation context of a user-visible text; null for a text of the
+    // generated file.
+    const char* pszContext = nullptr;
 };
 
 constexpr StringEntry kStringTable[] = {
+// A marked text expands to the text and its context, the two members that
+// follow the id.
+#define TD_TR(context, text) text, context
 #define TD_STRING(id, text) {id, text},
 #include "strings.inc"
 #undef TD_STRING
+#undef TD_TR
 };
 
 const StringEntry* FindEntry(int nId) {
@@ -33,4 +40,9 @@ std::string LoadTdString(int nId) {
 
 bool HasTdString(int nId) {
     return FindEntry(nId) != nullptr;
+}
+
+const char* GetTdStringContext(int nId) {
+    const StringEntry* pEntry = FindEntry(nId);
+    return pEntry ? pEntry->pszContext : nullptr;
 }

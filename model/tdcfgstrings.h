@@ -52,3 +52,9 @@ std::string LoadTdString(int nId);
 
 // True when the table holds an entry for nId.
 bool HasTdString(int nId);
+
+// Translation context of string nId, under which the interface looks up the
+// text in the user's language; null for a comment template of the
+// generated file, which is never translated, and for an id the table does
+// not hold.
+const char* GetTdStringContext(int nId);

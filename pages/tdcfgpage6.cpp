@@ -1,7 +1,6 @@
 #include "tdcfgpage6.h"
 
 #include "resource.h"
-#include "tdcfgformat.h"
 #include "tdcfglayout.h"
 #include "tdcfgstrings.h"
 #include "tdcfgwizard.h"
@@ -38,10 +37,6 @@ bool Overlap(const CByteRange& a, const CByteRange& b) {
     return EndInside(a, b) || EndInside(b, a);
 }
 
-QString FormatString(int nId, std::initializer_list<CTdArg> args) {
-    return QString::fromStdString(FormatTd(LoadTdString(nId), args));
-}
-
 } // namespace
 
 CTdCfgPage6::CTdCfgPage6(bool bNoFileArg) : CTdCfgPage(IDD_PAGE6, bNoFileArg) {}
@@ -64,17 +59,17 @@ bool CTdCfgPage6::OnSetActive() {
     GetSheet()->SetWizardButtons(TDWIZB_BACK | TDWIZB_NEXT);
     const CTdCfgData& data = GetData();
     const int nBlockSize = data.GetBlockLength();
-    SetDlgItemText(IDC_P6_BLOCK_LABEL, FormatString(IDS_BLOCK_LABEL, {nBlockSize}));
+    SetDlgItemText(IDC_P6_BLOCK_LABEL, FormatTdQString(IDS_BLOCK_LABEL, {nBlockSize}));
     SetDlgItemText(IDC_P6_BLOCK_INTRO,
-                   FormatString(IDS_BLOCK_INTRO, {data.m_nDbNumber, nBlockSize}));
+                   FormatTdQString(IDS_BLOCK_INTRO, {data.m_nDbNumber, nBlockSize}));
     m_nBlockOffset = data.m_nBlockStart;
     m_nMsgOffset = data.m_nMsgStart;
     m_nEnableOffset = GetOfferedEnableStart(data);
-    SetDlgItemText(
-        IDC_P6_MSG_INTRO,
-        FormatString(IDS_MSGAREA_INTRO, {data.m_nMsgCount, data.m_nMsgCount * data.m_nMsgChars}));
+    SetDlgItemText(IDC_P6_MSG_INTRO,
+                   FormatTdQString(IDS_MSGAREA_INTRO,
+                                   {data.m_nMsgCount, data.m_nMsgCount * data.m_nMsgChars}));
     SetDlgItemText(IDC_P6_ENABLE_INTRO,
-                   FormatString(IDS_ENABLE_INTRO, {data.m_nMsgCount, data.GetEnableBytes()}));
+                   FormatTdQString(IDS_ENABLE_INTRO, {data.m_nMsgCount, data.GetEnableBytes()}));
     UpdateData(false);
     return CTdCfgPage::OnSetActive();
 }

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -15,11 +16,13 @@
 namespace {
 
 QString IntegerPrompt() {
-    return QStringLiteral("Please enter an integer.");
+    return QCoreApplication::translate("CTdDataExchange", "Please enter an integer.");
 }
 
 QString MaxCharsPrompt(int nMaxChars) {
-    return QStringLiteral("Please enter no more than %1 characters.").arg(nMaxChars);
+    return QCoreApplication::translate("CTdDataExchange",
+                                       "Please enter no more than %1 characters.")
+        .arg(nMaxChars);
 }
 
 // The control nId, remembered as the one a following check refers to; null
@@ -33,7 +36,10 @@ template <class T> T* Control(CTdDataExchange& dx, int nId) {
 }
 
 QString MinMaxIntPrompt(int nMin, int nMax) {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax);
+    return QCoreApplication::translate("CTdDataExchange",
+                                       "Please enter an integer between %1 and %2.")
+        .arg(nMin)
+        .arg(nMax);
 }
 
 // Typing stops at nMaxChars, while a longer text that was shown stays whole:

@@ -1,6 +1,7 @@
 #include "tddialog.h"
 
 #include "tdmodal.h"
+#include "tdtranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +9,7 @@
 CTdDialog::CTdDialog(const DlgTemplate* pTemplate, QWidget* pParent)
     : QDialog(pParent ? pParent : QApplication::activeModalWidget()), CTdDlgBase(pTemplate) {
     if (pTemplate)
-        setWindowTitle(QString::fromUtf8(pTemplate->pszTitle));
+        setWindowTitle(TranslateTd(pTemplate->pszContext, pTemplate->pszTitle));
     setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::WindowContextHelpButtonHint);
 }
 

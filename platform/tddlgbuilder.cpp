@@ -3,10 +3,12 @@
 #include "tddlgunits.h"
 #include "tdresources.h"
 #include "tdspin.h"
+#include "tdtranslation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -127,8 +129,8 @@ QButtonGroup* NewRadioGroup(QWidget* pHost) {
     return pGroup;
 }
 
-QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
-    const QString strText = QString::fromUtf8(ctl.pszText);
+QWidget* CreateStandardControl(const DlgTemplate& dlg, const CtlTemplate& ctl, QWidget* pParent) {
+    const QString strText = TranslateTd(dlg.pszContext, ctl.pszText);
     switch (ctl.eKind) {
     case CtlKind::Static: {
         auto* pLabel = new QLabel(strText, pParent);
@@ -151,7 +153,7 @@ QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
     case CtlKind::DropList: {
         auto* pCombo = new QComboBox(pParent);
         for (const char* pszEntry : ctl.aEntries)
-            pCombo->addItem(QString::fromUtf8(pszEntry));
+            pCombo->addItem(TranslateTd(dlg.pszContext, pszEntry));
         // A list starts without a selection until data exchange sets one.
         pCombo->setCurrentIndex(-1);
         return pCombo;
@@ -165,7 +167,7 @@ QWidget* CreateStandardControl(const CtlTemplate& ctl, QWidget* pParent) {
         if (ctl.nStyle & (CS_SUNKEN | CS_BORDER))
             pPicture->setFrameStyle(QFrame::Panel |
                                     ((ctl.nStyle & CS_SUNKEN) ? QFrame::Sunken : QFrame::Plain));
-        pPicture->setAccessibleName(QStringLiteral("Wizard picture"));
+        pPicture->setAccessibleName(QCoreApplication::translate("CTdDlgBuilder", "Wizard picture"));
         return pPicture;
     }
     }
@@ -271,7 +273,7 @@ std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& 
     for (const CtlTemplate& ctl : dlg.aControls) {
         QWidget* pWidget = factory ? factory(ctl, pHost) : nullptr;
         if (!pWidget)
-            pWidget = CreateStandardControl(ctl, pHost);
+            pWidget = CreateStandardControl(dlg, ctl, pHost);
         pWidget->setObjectName(QString::number(ctl.nId));
         pWidget->setGeometry(units.ToPixels(ctl.x, ctl.y, ctl.cx, ctl.cy));
         pWidget->setFocusPolicy(FocusPolicyOf(ctl));

@@ -1,8 +1,10 @@
 #include "tdpage.h"
 
+#include "tdtranslation.h"
+
 CTdPage::CTdPage(const DlgTemplate* pTemplate) : CTdDlgBase(pTemplate) {
     if (pTemplate)
-        m_strTitle = QString::fromUtf8(pTemplate->pszTitle);
+        m_strTitle = TranslateTd(pTemplate->pszContext, pTemplate->pszTitle);
     hide();
 }
 

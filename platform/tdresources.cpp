@@ -2,6 +2,7 @@
 
 #include "dlgtemplate.h"
 #include "tdcfgstrings.h"
+#include "tdtranslation.h"
 
 // Outside any namespace, as the resource registration requires.
 static void InitTdArt() {
@@ -15,7 +16,13 @@ void InitTdResources() {
 }
 
 QString LoadTdQString(int nId) {
-    return QString::fromStdString(LoadTdString(nId));
+    const std::string strText = LoadTdString(nId);
+    // A translation keeps to the table's limit, counted in characters.
+    return TranslateTd(GetTdStringContext(nId), strText.c_str()).left(kMaxStringChars);
+}
+
+QString FormatTdQString(int nId, std::initializer_list<CTdArg> args) {
+    return QString::fromStdString(FormatTd(LoadTdQString(nId).toStdString(), args));
 }
 
 QIcon LoadTdIcon(int nId) {

@@ -94,8 +94,8 @@ CTdSpin::CTdSpin(QWidget* pParent)
     [[maybe_unused]] static const bool s_bAccessible =
         (QAccessible::installFactory(&CreateSpinAccessible), true);
     setFocusPolicy(Qt::NoFocus);
-    m_pUp->setAccessibleName(QStringLiteral("Up"));
-    m_pDown->setAccessibleName(QStringLiteral("Down"));
+    m_pUp->setAccessibleName(QCoreApplication::translate("CTdSpin", "Up"));
+    m_pDown->setAccessibleName(QCoreApplication::translate("CTdSpin", "Down"));
     connect(m_pUp, &QAbstractButton::pressed, this, [this] { StartHold(-1); });
     connect(m_pDown, &QAbstractButton::pressed, this, [this] { StartHold(+1); });
     connect(m_pUp, &QAbstractButton::released, this, &CTdSpin::StopHold);

@@ -2,6 +2,7 @@
 
 #include "tdpage.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,10 +12,11 @@
 
 CTdWizardSheet::CTdWizardSheet(const QString& strCaption, QWidget* pParent)
     : QDialog(pParent), m_pPageArea(new QWidget(this)),
-      m_pBack(new QPushButton(QStringLiteral("< Back"), this)),
-      m_pNext(new QPushButton(QStringLiteral("Next >"), this)),
-      m_pFinish(new QPushButton(QStringLiteral("Finish"), this)),
-      m_pCancel(new QPushButton(QStringLiteral("Cancel"), this)), m_strCaption(strCaption) {
+      m_pBack(new QPushButton(QCoreApplication::translate("CTdWizardSheet", "< Back"), this)),
+      m_pNext(new QPushButton(QCoreApplication::translate("CTdWizardSheet", "Next >"), this)),
+      m_pFinish(new QPushButton(QCoreApplication::translate("CTdWizardSheet", "Finish"), this)),
+      m_pCancel(new QPushButton(QCoreApplication::translate("CTdWizardSheet", "Cancel"), this)),
+      m_strCaption(strCaption) {
     setWindowTitle(strCaption);
     // No help button: the wizard offers no help.
     setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::WindowContextHelpButtonHint);

@@ -7,6 +7,12 @@
 
 #include <span>
 
+// Marks a template text that the interface shows in the user's language:
+// the text itself here, and for lupdate a (context, text) pair whose context
+// is the template's pszContext. Texts left bare (names, addresses) are shown
+// as they stand.
+#define TD_TR(context, text) text
+
 // Id of a control that no code refers to (labels, pictures, frames).
 constexpr int IDC_STATIC = -1;
 
@@ -72,6 +78,7 @@ struct DlgTemplate {
     const char* pszFont;                    // dialog font family
     int nPointSize;                         // dialog font size
     std::span<const CtlTemplate> aControls; // in template order (also the tab order)
+    const char* pszContext = nullptr;       // translation context of the marked texts
 };
 
 // The template with id nId, or null.

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core
@@ -16,7 +17,7 @@ if [ "${TDWIZARD_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
 if [ "${TDWIZARD_PACKAGE_DEPS:-0}" = 1 ]; then
-    packages+=(dpkg-dev file)
+    packages+=(dpkg-dev file lintian devscripts reuse appstream groff-base man-db)
 fi
 if [ "${TDWIZARD_WINDOWS_DEPS:-0}" = 1 ]; then
     packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)

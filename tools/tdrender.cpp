@@ -8,9 +8,11 @@
 #include "tdembeddeddatadlg.h"
 #include "tdmodal.h"
 #include "tdresources.h"
+#include "tdtranslation.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QPixmap>
 
 #include <cstdio>
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     InitTdResources();
+    // The pages in the language that the locale chooses, as the wizard shows them.
+    const CTdTranslationScope translation(QLocale::system().uiLanguages());
     const QDir outDir(QString::fromLocal8Bit(argv[1]));
     if (!outDir.mkpath(QStringLiteral(".")))
         return 1;

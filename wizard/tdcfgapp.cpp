@@ -4,9 +4,15 @@
 #include "tdcfgmsgboxreport.h"
 #include "tdcfgwizard.h"
 #include "tdresources.h"
+#include "tdtranslation.h"
+
+#include <QLocale>
 
 bool CTdCfgApp::InitInstance(const std::vector<std::string>& aArgs) {
     InitTdResources();
+    // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) choose
+    // the interface's; the file written is the same in every language.
+    const CTdTranslationScope translation(QLocale::system().uiLanguages());
     // The model's failures (such as a file that cannot be written) reach the
     // user as message boxes.
     CTdCfgMsgBoxReportScope report;

@@ -9,6 +9,7 @@
 #include "tdresources.h"
 #include "tdspin.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -95,7 +96,8 @@ void CTdCfgPage1::OnBrowse() {
     // Patterns match regardless of case, so *.AWL also finds .awl files on
     // case-sensitive file systems.
     dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
-    dlg.setNameFilters({QStringLiteral("AWL files (*.AWL) "), QStringLiteral("All files (*.*) ")});
+    dlg.setNameFilters({QCoreApplication::translate("CTdCfgPage1", "AWL files (*.AWL) "),
+                        QCoreApplication::translate("CTdCfgPage1", "All files (*.*) ")});
     // "*.*" stands for every file, but Qt reads it literally and would hide
     // files without an extension; "All files" lists them all.
     QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& strFilter) {

@@ -2,10 +2,13 @@
 #include "resource.h"
 #include "tdcfgdata.h"
 #include "tdmodalscript.h"
+#include "tdtranslation.h"
 #include "tdwizardsheet.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 
@@ -13,7 +16,16 @@
 
 namespace {
 
-using AcceptanceTest = AppDriverTest;
+class AcceptanceTest : public AppDriverTest {
+protected:
+    void RunTypical(const std::string& strPath, CTdModalScript& script);
+};
+
+// A text of the interface in the language in force: the scripts find
+// controls by their names in any language.
+QString Tr(const char* pszContext, const char* pszText) {
+    return QCoreApplication::translate(pszContext, pszText);
+}
 
 // Cancel (and Escape) on any page ends the program without writing or
 // changing a file, with or without a file argument.
@@ -72,23 +84,23 @@ void ScriptField(CTdModalScript& script, CFieldKeys keys) {
         QTimer::singleShot(0, &dlg, [=, &dlg] {
             // Keys go to the dialog once it is the active window.
             EXPECT_TRUE(AppDriverTest::Activate(dlg));
-            EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("None")));
+            EXPECT_TRUE(AppDriverTest::TabTo(Tr("CTdEmbeddedDataDlg", "None")));
             for (int i = 0; i < keys.nDataRight; ++i)
                 AppDriverTest::Key(Qt::Key_Right);
             if (keys.nDisplayRight > 0) {
-                EXPECT_TRUE(AppDriverTest::TabTo(QStringLiteral("Signed")));
+                EXPECT_TRUE(AppDriverTest::TabTo(Tr("CTdEmbeddedDataDlg", "Signed")));
                 for (int i = 0; i < keys.nDisplayRight; ++i)
                     AppDriverTest::Key(Qt::Key_Right);
             }
             if (keys.nDigitsUp > 0) {
-                EXPECT_TRUE(
-                    AppDriverTest::TabTo(QStringLiteral("Digits to the right of the decimal")));
+                EXPECT_TRUE(AppDriverTest::TabTo(
+                    Tr("CTdEmbeddedDataDlg", "Digits to the right of the decimal")));
                 for (int i = 0; i < keys.nDigitsUp; ++i)
                     AppDriverTest::Key(Qt::Key_Up);
             }
             if (keys.bEditable) {
-                EXPECT_TRUE(
-                    AppDriverTest::TabTo(QStringLiteral("User is allowed to edit this data")));
+                EXPECT_TRUE(AppDriverTest::TabTo(
+                    Tr("CTdEmbeddedDataDlg", "User is allowed to edit this data")));
                 AppDriverTest::Key(Qt::Key_Space);
             }
             AppDriverTest::Key(Qt::Key_Return);
@@ -100,9 +112,8 @@ void ScriptField(CTdModalScript& script, CFieldKeys keys) {
 // The typical run, from a start without arguments to Finish, by keys alone:
 // an RT22 with German menus and Latin 1, a password, M10, three messages of
 // 40 characters, the second with a signed-word field with one decimal digit.
-TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
-    const std::string strPath = PathOf("TYPICAL.AWL");
-    CTdModalScript script;
+// Writes strPath; the script answers the boxes and runs the dialog.
+void AcceptanceTest::RunTypical(const std::string& strPath, CTdModalScript& script) {
     // A signed word with one digit, editable.
     ScriptField(script, {.nDataRight = 1, .nDigitsUp = 1, .bEditable = true});
     EXPECT_TRUE(RunApp({}, [&] {
@@ -119,7 +130,7 @@ TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
         Key(Qt::Key_Return);
         ASSERT_EQ(Sheet()->GetActiveIndex(), 2);
         // Both menus stay; the password protection on with 4711.
-        ASSERT_TRUE(TabTo(QStringLiteral("No")));
+        ASSERT_TRUE(TabTo(Tr("CTdCfgPage3", "No")));
         Key(Qt::Key_Left);
         Key(Qt::Key_Tab);
         Type(QStringLiteral("4711"));
@@ -144,18 +155,18 @@ TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
         Type(QStringLiteral("Pump 1 running"));
         Keys(Qt::Key_Right, 6);
         Type(QStringLiteral("Level OK"));
-        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        ASSERT_TRUE(TabTo(Tr("CTdCfgPage7", "Next message >")));
         Key(Qt::Key_Space);
         // Message 2, with the field at column 5.
         Type(QStringLiteral("Temp "));
-        ASSERT_TRUE(TabTo(QStringLiteral("Embedded data...")));
+        ASSERT_TRUE(TabTo(Tr("CTdCfgPage7", "Embedded data...")));
         Key(Qt::Key_Space);
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
         Keys(Qt::Key_Right, 4);
         Type(QStringLiteral(" degC"));
         Keys(Qt::Key_Right, 6);
         Type(QStringLiteral("Setpoint reached"));
-        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        ASSERT_TRUE(TabTo(Tr("CTdCfgPage7", "Next message >")));
         Key(Qt::Key_Space);
         // Message 3, then Enter presses Finish.
         Type(QStringLiteral("Check filter"));
@@ -164,9 +175,29 @@ TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
         Key(Qt::Key_Return);
     }));
     EXPECT_EQ(script.GetDialogCount(), 1);
+}
+
+TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
+    const std::string strPath = PathOf("TYPICAL.AWL");
+    CTdModalScript script;
+    RunTypical(strPath, script);
     ASSERT_FALSE(script.GetBoxes().empty());
     EXPECT_EQ(script.GetLastText().toStdString(),
               "The file " + strPath + " was created successfully!");
+    EXPECT_EQ(ReadFile(strPath), ReadGolden("typical.awl"));
+}
+
+// The same keys in German write the same file, byte for byte: its comments
+// are part of the file format, not of the interface.
+TEST_F(AcceptanceTest, TypicalRunInGermanWritesTheSameFile) {
+    const CTdTranslationScope german(QLocale(QLocale::German, QLocale::Germany).uiLanguages());
+    ASSERT_EQ(german.GetLanguage(), "de");
+    const std::string strPath = PathOf("TYPICAL.AWL");
+    CTdModalScript script;
+    RunTypical(strPath, script);
+    ASSERT_FALSE(script.GetBoxes().empty());
+    EXPECT_EQ(script.GetLastText().toStdString(),
+              "Die Datei " + strPath + " wurde erfolgreich erstellt!");
     EXPECT_EQ(ReadFile(strPath), ReadGolden("typical.awl"));
 }
 

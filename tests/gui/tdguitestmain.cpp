@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     // platform options of its own, such as a screen of a set size.
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // And in English, whatever the desktop's language: a test that wants
+    // another installs it itself.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     g_pDefaultHandler = qInstallMessageHandler(FilterQtMessages);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -1,8 +1,11 @@
-# cmake -DBUILD_DIR=... -DSTAGE=... -DBINDIR=bin -DDATADIR=share
-#       -DICON_SIZES="16;22;..." -DEXPECT_TDCFG=0|1 -P check_install.cmake
+# cmake -DBUILD_DIR=... -DSTAGE=... -DBINDIR=bin -DDATADIR=share -DMANDIR=share/man
+#       -DICON_SIZES="16;22;..." -DEXPECT_TDCFG=0|1 -DVERSION=1.3
+#       -P check_install.cmake
 # Installs BUILD_DIR into STAGE and checks the installed files: programs,
-# desktop entry, MIME type and icons, with the desktop and MIME tools when
-# they are there.
+# papers and manuals of both packages, desktop entry, MIME type, icons and
+# AppStream metadata, with the desktop, MIME and AppStream tools when they
+# are there; then installs the tdcfg component alone and checks that its
+# package holds the tool and its papers only.
 
 file(REMOVE_RECURSE "${STAGE}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE}"
@@ -44,6 +47,105 @@ foreach(strProgram IN LISTS lsPrograms)
         fail("${BINDIR}/${strProgram} is not an installed program")
     endif()
 endforeach()
+
+# The wizard answers --help and --version without a display.
+foreach(strSwitch --help --version)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+        --unset=QT_QPA_PLATFORM "${STAGE}/${BINDIR}/tdwizard" ${strSwitch}
+        RESULT_VARIABLE nResult OUTPUT_VARIABLE strOut ERROR_VARIABLE strErr)
+    if(NOT nResult EQUAL 0)
+        fail("tdwizard ${strSwitch} exits with ${nResult}: ${strErr}")
+    endif()
+    if(strSwitch STREQUAL "--version" AND NOT strOut STREQUAL "tdwizard ${VERSION}\n")
+        fail("tdwizard --version prints '${strOut}', not 'tdwizard ${VERSION}'")
+    endif()
+    if(strSwitch STREQUAL "--help" AND NOT strOut MATCHES "^Usage: [^\n]*tdwizard \\[options\\] \\[FILE\\]\n")
+        fail("tdwizard --help prints no usage: ${strOut}")
+    endif()
+endforeach()
+
+# Each package's papers: the machine-readable copyright file and the Debian
+# changelog, compressed with gzip -9n (no file name, no time stamp), whose
+# newest entry is this version.
+foreach(strPackage IN LISTS lsPrograms)
+    set(pathDoc "${STAGE}/${DATADIR}/doc/${strPackage}")
+    if(NOT EXISTS "${pathDoc}/copyright")
+        fail("no ${DATADIR}/doc/${strPackage}/copyright")
+    else()
+        file(STRINGS "${pathDoc}/copyright" lsHead LIMIT_COUNT 1)
+        if(NOT lsHead MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$")
+            fail("${strPackage}'s copyright is not in the machine-readable format")
+        endif()
+    endif()
+    if(NOT EXISTS "${pathDoc}/changelog.gz")
+        fail("no ${DATADIR}/doc/${strPackage}/changelog.gz")
+        continue()
+    endif()
+    file(READ "${pathDoc}/changelog.gz" strGzHead LIMIT 8 HEX)
+    # Magic, deflate, no flags (no name), time 0.
+    if(NOT strGzHead STREQUAL "1f8b080000000000")
+        fail("${strPackage}'s changelog.gz carries a name or time: ${strGzHead}")
+    endif()
+    execute_process(COMMAND gzip -dc "${pathDoc}/changelog.gz" OUTPUT_VARIABLE strChangelog
+        RESULT_VARIABLE nResult)
+    if(NOT nResult EQUAL 0 OR NOT strChangelog MATCHES "^tdwizard \\(${VERSION}\\) unstable; urgency=medium\n")
+        fail("${strPackage}'s changelog does not begin with version ${VERSION}: ${strChangelog}")
+    endif()
+endforeach()
+
+# The manuals: installed, and rendered without a warning.
+find_program(pathGroff groff)
+foreach(strProgram IN LISTS lsPrograms)
+    set(pathManual "${STAGE}/${MANDIR}/man1/${strProgram}.1.gz")
+    if(NOT EXISTS "${pathManual}")
+        fail("no manual ${MANDIR}/man1/${strProgram}.1.gz")
+    elseif(pathGroff)
+        execute_process(COMMAND gzip -dc "${pathManual}"
+            COMMAND "${pathGroff}" -ww -z -man
+            RESULT_VARIABLE nResult ERROR_VARIABLE strOut)
+        if(NOT nResult EQUAL 0 OR NOT strOut STREQUAL "")
+            fail("${strProgram}(1) does not render cleanly: ${strOut}")
+        endif()
+    endif()
+endforeach()
+
+# The AppStream metadata, for software centres.
+file(GLOB lsMetainfo "${STAGE}/${DATADIR}/metainfo/*.metainfo.xml")
+if(NOT lsMetainfo)
+    fail("no AppStream metadata in ${DATADIR}/metainfo")
+else()
+    file(READ "${lsMetainfo}" strMetainfo)
+    foreach(strPart "<release version=\"${VERSION}\"" "<mediatype>text/x-tdwizard-awl</mediatype>"
+            "<launchable type=\"desktop-id\">tdwizard.desktop</launchable>")
+        string(FIND "${strMetainfo}" "${strPart}" nAt)
+        if(nAt LESS 0)
+            fail("the AppStream metadata lacks ${strPart}")
+        endif()
+    endforeach()
+    check_with(appstreamcli validate --no-net "${lsMetainfo}")
+endif()
+
+# The tdcfg package alone: the tool, its manual, papers and schema, nothing
+# of the wizard's.
+if(EXPECT_TDCFG)
+    set(pathAlone "${STAGE}-tdcfg")
+    file(REMOVE_RECURSE "${pathAlone}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${pathAlone}"
+        --component tdcfg RESULT_VARIABLE nResult OUTPUT_QUIET)
+    file(GLOB_RECURSE lsFiles RELATIVE "${pathAlone}" "${pathAlone}/*")
+    list(SORT lsFiles)
+    set(lsExpected "${BINDIR}/tdcfg" "${DATADIR}/doc/tdcfg/changelog.gz"
+        "${DATADIR}/doc/tdcfg/copyright" "${MANDIR}/man1/tdcfg.1.gz")
+    # The JSON Schema, where the build has one, belongs to tdcfg.
+    if(EXISTS "${STAGE}/${DATADIR}/tdwizard/tdcfg.schema.json")
+        list(APPEND lsExpected "${DATADIR}/tdwizard/tdcfg.schema.json")
+    endif()
+    list(SORT lsExpected)
+    if(NOT nResult EQUAL 0 OR NOT lsFiles STREQUAL lsExpected)
+        fail("the tdcfg component holds ${lsFiles}, not ${lsExpected}")
+    endif()
+    file(REMOVE_RECURSE "${pathAlone}")
+endif()
 
 # The desktop entry offers the wizard for the AWL type.
 set(pathDesktop "${STAGE}/${DATADIR}/applications/tdwizard.desktop")

@@ -1,5 +1,7 @@
 #include "tdcfgcmdline.h"
 
+#include "tdversion.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +33,44 @@ TEST(CmdLineTest, FirstArgumentThatIsNoSwitchIsTheFile) {
 #ifndef _WIN32
     EXPECT_EQ(FindTdCfgFileArg({"/abs/x.awl"}), "/abs/x.awl");
 #endif
+}
+
+struct RequestCase {
+    QStringList astrArgs; // after the program name
+    ETdCfgCmdRequest eRequest;
+};
+
+TEST(CmdLineTest, HelpAndVersionAnswerEveryOtherSwitchIsIgnored) {
+    const RequestCase aCases[] = {
+        {{}, ETdCfgCmdRequest::Run},
+        {{"a.awl"}, ETdCfgCmdRequest::Run},
+        {{"-x", "--verbose", "-", "a.awl"}, ETdCfgCmdRequest::Run},
+        {{"--help"}, ETdCfgCmdRequest::Help},
+        {{"-h"}, ETdCfgCmdRequest::Help},
+        {{"-help"}, ETdCfgCmdRequest::Help},
+        {{"a.awl", "-x", "--help"}, ETdCfgCmdRequest::Help},
+        {{"--version"}, ETdCfgCmdRequest::Version},
+        {{"-v"}, ETdCfgCmdRequest::Version},
+        {{"a.awl", "--version"}, ETdCfgCmdRequest::Version},
+        {{"--help", "--version"}, ETdCfgCmdRequest::Help},
+        // A cluster of letters is one unknown word, not -h and -v.
+        {{"-hv"}, ETdCfgCmdRequest::Run},
+        {{"--versions"}, ETdCfgCmdRequest::Run},
+        // After "--" nothing is a switch of ours.
+        {{"--", "--help"}, ETdCfgCmdRequest::Run},
+    };
+    for (const RequestCase& c : aCases) {
+        CTdCfgCmdLine cmdLine;
+        EXPECT_EQ(cmdLine.ParseArgs(QStringList{"tdwizard"} + c.astrArgs), c.eRequest)
+            << c.astrArgs.join(' ').toStdString();
+    }
+}
+
+TEST(CmdLineTest, UsageNamesTheSwitchesAndTheFileVersionTheProject) {
+    const QString strHelp = CTdCfgCmdLine().GetHelpText();
+    for (const char* pszPart : {"--help", "--version", "[FILE]", "AWL"})
+        EXPECT_TRUE(strHelp.contains(pszPart)) << pszPart << " in " << strHelp.toStdString();
+    EXPECT_EQ(CTdCfgCmdLine::GetVersionText(), "tdwizard " TDWIZARD_VERSION "\n");
 }
 
 } // namespace
