@@ -22,6 +22,9 @@ fi
 if [ "${TDWIZARD_FORMAT_DEPS:-0}" = 1 ]; then
     packages+=(clang-format)
 fi
+if [ "${TDWIZARD_WINDOWS_DEPS:-0}" = 1 ]; then
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+fi
 if [ "${TDWIZARD_TIDY_DEPS:-0}" = 1 ]; then
     packages+=(clang-tidy)
 fi
