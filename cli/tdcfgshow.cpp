@@ -52,12 +52,12 @@ void WriteField(const CTdCfgData& d, int v, const CTdCfgRun& run, int nField, st
         << "): " << DescribeFormatByte(run.m_nFormat);
     if (!run.IsWhole())
         out << ", cut by the row end";
-    out << "; " << ((run.m_nControl & 0x10) ? "editable" : "not editable") << ", "
-        << ((run.m_nControl & 0x08) ? "password" : "no password") << ", "
+    out << "; " << ((run.m_nControl & kCtrlEdit) ? "editable" : "not editable") << ", "
+        << ((run.m_nControl & kCtrlPassword) ? "password" : "no password") << ", "
         << ((run.m_nControl & kCtrlAck) ? "acknowledge" : "no acknowledge");
     if (a.m_nValueBytes > 0)
         out << "; value " << FormatValueAddress(a.m_nValue, a.m_nValueBytes);
-    if (run.m_nControl & 0x10)
+    if (run.m_nControl & kCtrlEdit)
         out << "; edit notification " << FormatBitAddress(a.m_edit.m_nByte, a.m_edit.m_nBit);
     if (run.m_nControl & kCtrlAck)
         out << "; acknowledgement notification "

@@ -3,7 +3,6 @@
 #include "resource.h"
 #include "tdcfgformat.h"
 #include "tdcfgsavedlg.h"
-#include "tdcfgstrings.h"
 #include "tdcharedit.h"
 #include "tdddx.h"
 #include "tdembeddeddatadlg.h"
@@ -97,12 +96,18 @@ bool CTdCfgPage7::OnWizardFinish() {
     // The message on screen counts even if the user never stepped away from it.
     SaveMessage();
     CTdCfgData& data = GetData();
-    // The model has told the user why a write failed. Closing would throw
-    // the configuration away, and with a file argument page 1 offers no
-    // other file: a save dialog does, until a write succeeds or the user
-    // cancels and stays here.
+    // A failed write is shown with its reason: without it the user cannot
+    // tell a write-protected folder from a device or a full disk. Closing
+    // would throw the configuration away, and with a file argument page 1
+    // offers no other file: a save dialog does, until a write succeeds or
+    // the user cancels and stays here.
     const std::string strDestination = data.m_strFileName;
-    while (!data.WriteAwlFile()) {
+    std::string strReason;
+    while (!data.WriteAwlFile(&strReason)) {
+        QString strText = LoadTdQString(IDS_CANNOT_CREATE);
+        if (!strReason.empty())
+            strText += QLatin1Char('\n') + QString::fromStdString(strReason);
+        TdMessageBox(strText, TDMB_OK | TDMB_ICONSTOP);
         std::string strOther;
         if (!AskTdCfgSavePath(GetSheet(), data.m_strFileName, strOther)) {
             data.m_strFileName = strDestination;

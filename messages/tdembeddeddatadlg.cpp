@@ -1,6 +1,7 @@
 #include "tdembeddeddatadlg.h"
 
 #include "resource.h"
+#include "tdcfgmessage.h"
 #include "tdddx.h"
 #include "tdmodal.h"
 
@@ -14,11 +15,6 @@ namespace {
 // Data formats (radio group 1033) and display formats (radio group 1051).
 enum : int { kDataNone = 0, kDataWord = 1, kDataDWord = 2 };
 enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
-
-// Control byte bits the dialog sets; bits 1 and 2 are the display's own.
-constexpr unsigned kCtrlAckBit = 0x01;
-constexpr unsigned kCtrlPasswordBit = 0x08;
-constexpr unsigned kCtrlEditBit = 0x10;
 
 // Digits right of the decimal point that the format byte's low nibble holds.
 constexpr int kMinDigits = 0;
@@ -73,11 +69,11 @@ int CTdEmbeddedDataDlg::EditField(uint16_t& wField, int nMsgAddress, int nFieldP
 uint16_t CTdEmbeddedDataDlg::ComposeField() const {
     unsigned nControl = 0;
     if (m_bEdit)
-        nControl |= kCtrlEditBit;
+        nControl |= kCtrlEdit;
     if (m_bAck)
-        nControl |= kCtrlAckBit;
+        nControl |= kCtrlAck;
     if (m_bEditPassword)
-        nControl |= kCtrlPasswordBit;
+        nControl |= kCtrlPassword;
     const unsigned nCode = FormatCode(m_nDataFormat, m_nDisplayFormat);
     // OK refuses digits outside 0..7; after Cancel or Delete they may still be
     // out of range, and must not spill into the format code.
@@ -116,9 +112,9 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
 
     const unsigned nHead = m_wField;
     const unsigned nControl = nHead >> 8;
-    m_bEdit = (nControl & kCtrlEditBit) ? 1 : 0;
+    m_bEdit = (nControl & kCtrlEdit) ? 1 : 0;
     // Without password protection a field cannot ask for the password.
-    m_bEditPassword = (m_bGlobalPassword && (nControl & kCtrlPasswordBit)) ? 1 : 0;
+    m_bEditPassword = (m_bGlobalPassword && (nControl & kCtrlPassword)) ? 1 : 0;
     m_bAck = m_bMsgAckIn ? 1 : 0;
     switch ((nHead >> 4) & 0x0F) {
     case 1:

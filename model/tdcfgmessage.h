@@ -24,8 +24,16 @@ using TdConstRow = std::span<const uint8_t, kRowBytes>;
 
 // First control byte value that is a character instead.
 constexpr uint8_t kFirstChar = 0x20;
-// Bit 0 of a control byte: the user must acknowledge the message.
+// The bits of a control byte. Bit 0: the user must acknowledge the message.
 constexpr uint8_t kCtrlAck = 0x01;
+// Bit 1: set by the display when the user acknowledged (the PLC clears it).
+constexpr uint8_t kCtrlAckNotify = 0x02;
+// Bit 2: set by the display when the user edited the value (the PLC clears it).
+constexpr uint8_t kCtrlEditNotify = 0x04;
+// Bit 3: editing the value asks for the menu password.
+constexpr uint8_t kCtrlPassword = 0x08;
+// Bit 4: the user may edit the value.
+constexpr uint8_t kCtrlEdit = 0x10;
 
 // Row r (0 or 1) of a message: bytes 20 * r to 20 * r + 19.
 TdRow GetMessageRow(TdMessage msg, int r);

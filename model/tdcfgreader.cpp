@@ -5,6 +5,7 @@
 
 #include "tdcfgdata.h"
 #include "tdcfgmessage.h"
+#include "tdcfgparambits.h"
 #include "tdcfgreadresult.h"
 #include "tdcfgtables.h"
 
@@ -193,13 +194,14 @@ struct CLayout {
 bool DecodeLayout(const uint8_t* pb, long long nBlock, CLayout* pLayout) {
     if (pb[0] != 0x54 || pb[1] != 0x44 || pb[4] < 1 || pb[4] > kMaxMessages)
         return false;
-    const bool bCharSetWord = pb[3] & 0x80;
-    const bool bPasswordWord = bCharSetWord || (pb[3] & 0x40);
+    const CTdCfgParamBits bits = DecodeParamBits(pb[2], pb[3]);
+    const bool bCharSetWord = bits.m_bCharSetWord;
+    const bool bPasswordWord = bCharSetWord || bits.m_bPassword;
     CLayout& l = *pLayout;
     l.nBlock = nBlock;
     l.nBlockEnd = nBlock + 10 + (bPasswordWord ? 2 : 0) + (bCharSetWord ? 2 : 0);
     l.nMsg = pb[6] << 8 | pb[7];
-    l.nMsgEnd = l.nMsg + static_cast<long long>(pb[4]) * ((pb[3] & 0x0F) ? 40 : 20);
+    l.nMsgEnd = l.nMsg + static_cast<long long>(pb[4]) * (bits.m_bLongMessages ? 40 : 20);
     l.nFlags = pb[8] << 8 | pb[9];
     l.nFlagsEnd = l.nFlags + (pb[4] + 7) / 8;
     auto Overlap = [](long long a0, long long a1, long long b0, long long b1) {
@@ -333,21 +335,24 @@ public:
         int x, y, nValue, nCode;
         if (!ReadByte(nBlock + 2, &x))
             return false;
-        m_d.m_nUpdateRate = x & 0x0F;
-        if (x & 0x80)
+        // The language is checked before byte 3 is looked for.
+        CTdCfgParamBits bits = DecodeParamBits(static_cast<uint8_t>(x), 0);
+        m_d.m_nUpdateRate = bits.m_nUpdateRate;
+        if (bits.m_bCharSet4)
             m_d.m_nCharSet = 4;
-        m_d.m_nLanguage = ((x >> 4) & 7) - 1;
+        m_d.m_nLanguage = bits.m_nLanguageCode - 1;
         if (GetLanguageName(m_d.m_nLanguage).empty())
-            return Fail(ETdCfgReadStatus::BadLanguage, "language " + std::to_string(x >> 4 & 7));
+            return Fail(ETdCfgReadStatus::BadLanguage,
+                        "language " + std::to_string(bits.m_nLanguageCode));
 
         if (!ReadByte(nBlock + 3, &y))
             return false;
-        y &= 0xFF;
-        m_d.m_nMsgChars = (y & 0x0F) ? 40 : 20;
-        m_d.m_bForceMenu = (y >> 4) & 1;
-        m_d.m_bTimeOfDayMenu = (y >> 5) & 1;
-        m_d.m_bPassword = (y >> 6) & 1;
-        const bool bCharSetWord = y & 0x80;
+        bits = DecodeParamBits(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+        m_d.m_nMsgChars = bits.m_bLongMessages ? 40 : 20;
+        m_d.m_bForceMenu = bits.m_bForceMenu ? 1 : 0;
+        m_d.m_bTimeOfDayMenu = bits.m_bTimeOfDayMenu ? 1 : 0;
+        m_d.m_bPassword = bits.m_bPassword;
+        const bool bCharSetWord = bits.m_bCharSetWord;
 
         if (!ReadByte(nBlock + 4, &nValue))
             return false;
@@ -371,7 +376,7 @@ public:
             if (!IsValidCharSet(nCode))
                 return Fail(ETdCfgReadStatus::BadCharSet, "character set " + std::to_string(nCode));
             m_d.m_nCharSet = nCode;
-        } else if (!(x & 0x80)) {
+        } else if (!bits.m_bCharSet4) {
             m_d.m_nCharSet = 3;
         }
 

@@ -2,7 +2,6 @@
 
 #include "resource.h"
 #include "tdcfglayout.h"
-#include "tdcfgstrings.h"
 #include "tdcfgwizard.h"
 #include "tdddx.h"
 #include "tdmodal.h"

@@ -1,6 +1,6 @@
 #include "tdcfgpage.h"
 
-#include "tdcfgstrings.h"
+#include "resource.h"
 #include "tdcfgwizard.h"
 #include "tdresources.h"
 

@@ -1,5 +1,5 @@
+#include "resource.h"
 #include "tdcfgdata.h"
-#include "tdcfgreport.h"
 #include "tdcfgsink.h"
 #include "tdcfgstrings.h"
 
@@ -18,27 +18,15 @@
 
 namespace {
 
-class CRecordingReport : public CTdCfgReport {
-public:
-    void ReportError(int nStringId, const std::string& strDetail) override {
-        m_anIds.push_back(nStringId);
-        m_strDetail = strDetail;
-    }
-    std::vector<int> m_anIds;
-    std::string m_strDetail;
-};
-
 class WriteAwlFile : public testing::Test {
 protected:
     void SetUp() override {
         char szDir[] = "/tmp/tdwizard-write-XXXXXX";
         ASSERT_NE(mkdtemp(szDir), nullptr);
         m_strDir = szDir;
-        m_pOldReport = SetTdCfgReport(&m_report);
     }
 
     void TearDown() override {
-        SetTdCfgReport(m_pOldReport);
         std::string strCommand = "rm -rf '" + m_strDir + "'";
         ASSERT_EQ(std::system(strCommand.c_str()), 0);
     }
@@ -83,15 +71,15 @@ protected:
         return d;
     }
 
-    CRecordingReport m_report;
-    CTdCfgReport* m_pOldReport = nullptr;
     std::string m_strDir;
 };
 
 TEST_F(WriteAwlFile, WritesANewFileWithTheUsualMode) {
     CTdCfgData d;
     d.m_strFileName = Path("new.awl");
-    ASSERT_TRUE(d.WriteAwlFile());
+    std::string strReason = "left from before";
+    ASSERT_TRUE(d.WriteAwlFile(&strReason));
+    EXPECT_EQ(strReason, "");
     EXPECT_EQ(Read(d.m_strFileName), Expected(d));
     EXPECT_EQ(Entries(), std::set<std::string>{"new.awl"});
     mode_t nMask = umask(0);
@@ -99,7 +87,6 @@ TEST_F(WriteAwlFile, WritesANewFileWithTheUsualMode) {
     struct stat st;
     ASSERT_EQ(stat(d.m_strFileName.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666 & ~nMask);
-    EXPECT_TRUE(m_report.m_anIds.empty());
 }
 
 TEST_F(WriteAwlFile, ReplacesAnExistingFileAndKeepsItsMode) {
@@ -135,7 +122,7 @@ TEST_F(WriteAwlFile, DanglingLinkCreatesItsTarget) {
     EXPECT_EQ(Read(Path("made.awl")), Expected(d));
 }
 
-// Every failure reports string 110, returns false, leaves the previous file
+// Every failure says why, returns false, leaves the previous file
 // byte for byte and no temporary file behind.
 TEST_F(WriteAwlFile, FailuresLeaveThePreviousFileIntact) {
     const std::string strPrevious = "previous configuration\r\n";
@@ -154,12 +141,11 @@ TEST_F(WriteAwlFile, FailuresLeaveThePreviousFileIntact) {
         {"empty file name", ""},
     };
     for (const Case& c : aCases) {
-        m_report.m_anIds.clear();
         CTdCfgData d;
         d.m_strFileName = c.strPath;
-        EXPECT_FALSE(d.WriteAwlFile()) << c.pszName;
-        EXPECT_EQ(m_report.m_anIds, std::vector<int>{IDS_CANNOT_CREATE}) << c.pszName;
-        EXPECT_FALSE(m_report.m_strDetail.empty()) << c.pszName;
+        std::string strReason;
+        EXPECT_FALSE(d.WriteAwlFile(&strReason)) << c.pszName;
+        EXPECT_FALSE(strReason.empty()) << c.pszName;
         EXPECT_EQ(Entries(), aBefore) << c.pszName;
         EXPECT_EQ(Read(Path("keep.awl")), strPrevious);
     }
@@ -179,13 +165,13 @@ TEST_F(WriteAwlFile, DiskFullLeavesThePreviousFileIntact) {
     tight.rlim_cur = 4096;
     auto pfnOld = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    bool bWritten = d.WriteAwlFile();
+    std::string strReason;
+    bool bWritten = d.WriteAwlFile(&strReason);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, pfnOld);
 
     EXPECT_FALSE(bWritten);
-    EXPECT_EQ(m_report.m_anIds, std::vector<int>{IDS_CANNOT_CREATE});
-    EXPECT_NE(m_report.m_strDetail.find("write"), std::string::npos) << m_report.m_strDetail;
+    EXPECT_NE(strReason.find("write"), std::string::npos) << strReason;
     EXPECT_EQ(Read(Path("keep.awl")), strPrevious);
     EXPECT_EQ(Entries(), std::set<std::string>{"keep.awl"});
 }
@@ -194,9 +180,9 @@ TEST_F(WriteAwlFile, UnwritableRecordIsReportedAndWritesNothing) {
     CTdCfgData d;
     d.m_strFileName = Path("out.awl");
     d.m_nEnableStart = 40; // inside the message
-    EXPECT_FALSE(d.WriteAwlFile());
-    EXPECT_EQ(m_report.m_anIds, std::vector<int>{IDS_CANNOT_CREATE});
-    EXPECT_NE(m_report.m_strDetail.find("overlap"), std::string::npos);
+    std::string strReason;
+    EXPECT_FALSE(d.WriteAwlFile(&strReason));
+    EXPECT_NE(strReason.find("overlap"), std::string::npos) << strReason;
     EXPECT_TRUE(Entries().empty());
 }
 
