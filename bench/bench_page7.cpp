@@ -1,8 +1,9 @@
 // One keystroke on the message editor page, from the key event to the grid
 // showing the new bytes, on Qt's offscreen platform: typing over a
 // character, typing at the start of a full row in insert mode (every cell of
-// the row changes), and pasting a whole row. The painting that follows in
-// the event loop is timed separately.
+// the row changes), pasting a whole row, and undoing and redoing a change of
+// every byte of a message. The painting that follows in the event loop is
+// timed separately.
 
 #include "tdcfgwizard.h"
 #include "tdcharedit.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 
 #include <cstdio>
@@ -90,6 +92,50 @@ void BM_PasteRow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PasteRow)->Unit(benchmark::kMicrosecond);
+
+// A paste that changes all 40 bytes, then Ctrl+Z and Ctrl+Y in turn: each
+// puts back every byte of the message and redraws every cell. With "other"
+// the paste was made in the next message and the timed key is pressed on
+// the first, so it steps to the next message first; the other key and the
+// step back are not timed.
+void UndoRedoFullMessage(benchmark::State& state, bool bUndo) {
+    auto pWizard = OpenPage7();
+    CTdCfgPage7& page = pWizard->m_page7;
+    const bool bOther = state.range(0) != 0;
+    if (bOther)
+        page.OnNextMessage();
+    QApplication::clipboard()->setText(QStringLiteral("TANK-LEVEL-TOO-HIGH!CHECK-THE-INLET-NOW!"));
+    page.OnCellPaste(0);
+    const auto fnKey = [&page](bool bUndoKey) {
+        SendKey(page.GetCell(page.GetCurCell()), bUndoKey ? Qt::Key_Z : Qt::Key_Y, {},
+                Qt::ControlModifier);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!bUndo)
+            fnKey(true);
+        if (bOther)
+            page.OnPreviousMessage();
+        state.ResumeTiming();
+        fnKey(bUndo);
+        if (bUndo) {
+            state.PauseTiming();
+            fnKey(false);
+            state.ResumeTiming();
+        }
+    }
+    if (page.GetHistory().count() != 1 || page.GetHistory().index() != 1)
+        state.SkipWithError("undo and redo did not run");
+    state.SetItemsProcessed(state.iterations());
+}
+void BM_UndoFullMessage(benchmark::State& state) {
+    UndoRedoFullMessage(state, true);
+}
+void BM_RedoFullMessage(benchmark::State& state) {
+    UndoRedoFullMessage(state, false);
+}
+BENCHMARK(BM_UndoFullMessage)->Arg(0)->Arg(1)->ArgName("other")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedoFullMessage)->Arg(0)->Arg(1)->ArgName("other")->Unit(benchmark::kMicrosecond);
 
 // The offscreen platform warns about every fixed-size window.
 void FilterQtMessages(QtMsgType, const QMessageLogContext&, const QString& strMsg) {

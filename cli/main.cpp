@@ -1,5 +1,6 @@
 // tdcfg: the command-line companion of the wizard.
 #include "tdcfgcli.h"
+#include "tdcfgsystem.h"
 
 #include <csignal>
 #include <iostream>
@@ -9,5 +10,13 @@ int main(int argc, char** argv) {
     // A closed pipe is a failed write that tdcfg reports, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    return RunTdcfg(argc, argv, std::cin, std::cout, std::cerr);
+    // Arguments in UTF-8 and untranslated line ends on every system.
+    const std::vector<std::string> astrArgs = GetProgramArguments(argc, argv);
+    std::vector<const char*> apszArgs;
+    apszArgs.reserve(astrArgs.size());
+    for (const std::string& s : astrArgs)
+        apszArgs.push_back(s.c_str());
+    SetBinaryStandardStreams();
+    return RunTdcfg(static_cast<int>(apszArgs.size()), apszArgs.data(), std::cin, std::cout,
+                    std::cerr);
 }

@@ -37,6 +37,8 @@ int RunToOutput(const std::string& strOutput, std::ostream& out, std::ostream& e
 int RunTdcfg(int argc, const char* const* argv, std::istream& in, std::ostream& out,
              std::ostream& err) {
     CLI::App app("tdcfg: the text display's data block (AWL file) from the command line", "tdcfg");
+    // Options begin with "-" on every system: "/tmp/x.awl" names a file.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("tdcfg ") + TDWIZARD_VERSION,
                          "Print the version and exit");

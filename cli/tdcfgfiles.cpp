@@ -8,6 +8,16 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+// Paths are UTF-8 on every system; a narrow string would be read in the
+// Windows code page.
+std::filesystem::path PathOf(const std::string& strUtf8) {
+    return std::filesystem::path(std::u8string(strUtf8.begin(), strUtf8.end()));
+}
+
+} // namespace
+
 bool IsStandardStream(const std::string& strPath) {
     return strPath == "-";
 }
@@ -34,11 +44,11 @@ bool ReadInputFile(const std::string& strPath, std::istream& in, std::string* pT
     }
     // A directory opens as a stream, and then reads as nothing.
     std::error_code ec;
-    if (std::filesystem::is_directory(strPath, ec)) {
+    if (std::filesystem::is_directory(PathOf(strPath), ec)) {
         *pstrError = "tdcfg: " + strPath + ": " + std::strerror(EISDIR);
         return false;
     }
-    std::ifstream file(strPath, std::ios::binary);
+    std::ifstream file(PathOf(strPath), std::ios::binary);
     if (!file) {
         *pstrError = "tdcfg: " + strPath + ": " + std::strerror(errno);
         return false;
@@ -71,7 +81,7 @@ bool WriteOutputFile(const std::string& strPath, const std::string& strText, std
 
 bool IsSameFile(const std::string& strA, const std::string& strB) {
     std::error_code ec;
-    return std::filesystem::equivalent(strA, strB, ec) && !ec;
+    return std::filesystem::equivalent(PathOf(strA), PathOf(strB), ec) && !ec;
 }
 
 int FinishOutput(int nStatus, std::ostream& out, std::ostream& err) {

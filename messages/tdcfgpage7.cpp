@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cstring>
@@ -69,6 +70,27 @@ void CTdCfgPage7::OnInitPage() {
     OnClicked(IDC_P7_EMBEDDED, [this] { OnEmbeddedData(); });
     OnClicked(IDC_P7_PREVIOUS, [this] { OnPreviousMessage(); });
     OnClicked(IDC_P7_NEXT, [this] { OnNextMessage(); });
+    // A cell hands these keys over itself; these serve the page's buttons
+    // and a field's read-only cells, whose edit does not claim the keys.
+    // The platform's keys plus Ctrl+Z, and Ctrl+Y and Ctrl+Shift+Z, each once.
+    const auto fnKeys = [](QKeySequence::StandardKey eKey,
+                           std::initializer_list<QKeySequence> aMore) {
+        QList<QKeySequence> aKeys = QKeySequence::keyBindings(eKey);
+        for (const QKeySequence& key : aMore) {
+            if (!aKeys.contains(key))
+                aKeys.append(key);
+        }
+        return aKeys;
+    };
+    auto* pUndo = new QShortcut(this);
+    pUndo->setKeys(fnKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    auto* pRedo = new QShortcut(this);
+    pRedo->setKeys(fnKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    for (QShortcut* pShortcut : {pUndo, pRedo})
+        pShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pUndo, &QShortcut::activated, this, [this] { Undo(); });
+    connect(pRedo, &QShortcut::activated, this, [this] { Redo(); });
 }
 
 void CTdCfgPage7::DoDataExchange(CTdDataExchange& dx) {
@@ -79,6 +101,7 @@ void CTdCfgPage7::DoDataExchange(CTdDataExchange& dx) {
 
 bool CTdCfgPage7::OnSetActive() {
     GetSheet()->SetWizardButtons(TDWIZB_BACK | TDWIZB_FINISH);
+    DiscardStaleHistory();
     ShowMessage();
     return CTdCfgPage::OnSetActive();
 }
@@ -87,7 +110,23 @@ bool CTdCfgPage7::OnKillActive() {
     if (!UpdateData(true))
         return false;
     SaveMessage();
+    const CTdCfgData& data = GetData();
+    m_nLeftMsgCount = data.m_nMsgCount;
+    m_nLeftMsgChars = data.m_nMsgChars;
+    std::memcpy(m_abLeftAck, data.m_abMsgAck, sizeof m_abLeftAck);
+    std::memcpy(m_abLeftText, data.m_abMsgText, sizeof m_abLeftText);
     return true;
+}
+
+void CTdCfgPage7::DiscardStaleHistory() {
+    // The steps name messages by index and hold their whole bytes: once the
+    // messages may have gone or been replaced, undoing one would bring back
+    // text that belongs to no message the user now sees.
+    const CTdCfgData& data = GetData();
+    if (data.m_nMsgCount != m_nLeftMsgCount || data.m_nMsgChars != m_nLeftMsgChars ||
+        std::memcmp(m_abLeftAck, data.m_abMsgAck, sizeof m_abLeftAck) != 0 ||
+        std::memcmp(m_abLeftText, data.m_abMsgText, sizeof m_abLeftText) != 0)
+        m_history.clear();
 }
 
 bool CTdCfgPage7::OnWizardFinish() {
@@ -159,6 +198,7 @@ void CTdCfgPage7::LoadMessage() {
     const CTdCfgData& data = GetData();
     std::memcpy(m_abMsg, data.m_abMsgText[m_nCurMsg], kMessageBytes);
     m_bMsgAck = data.m_abMsgAck[m_nCurMsg] != 0;
+    m_bWordOpen = false;
     const int nCells = GetCellCount();
     for (int k = 0; k < kMessageBytes; ++k)
         m_aCells[k]->setVisible(k < nCells);
@@ -225,7 +265,60 @@ void CTdCfgPage7::OnCellFocus(int nIndex) {
 
 void CTdCfgPage7::OnCellText(int nIndex, const QString& strText) {
     OnCellFocus(nIndex);
+    const CTdCfgMsgState before = GetState();
     PasteText(strText);
+    RecordChange(TdMsgChange::Typing, before);
+}
+
+CTdCfgMsgState CTdCfgPage7::GetState() const {
+    CTdCfgMsgState state;
+    std::memcpy(state.m_abMsg.data(), m_abMsg, kMessageBytes);
+    state.m_bAck = m_bMsgAck;
+    state.m_nCell = m_nCurCell;
+    return state;
+}
+
+void CTdCfgPage7::RecordChange(TdMsgChange eKind, const CTdCfgMsgState& before) {
+    const CTdCfgMsgState after = GetState();
+    const bool bChanged = !after.IsSameMessage(before);
+    const bool bTyping = eKind == TdMsgChange::Typing;
+    // A refused key changes nothing and leaves the word as it was; a
+    // character typed over its own self changes nothing either, but the word
+    // goes on behind it, so the step still joins the word and is dropped if
+    // it cannot.
+    if (!bChanged && !(bTyping && m_bWordOpen))
+        return;
+    auto* pStep = new CTdCfgMsgUndo(*this, m_nCurMsg, eKind, bTyping && m_bWordOpen, before, after);
+    pStep->setObsolete(!bChanged);
+    m_history.push(pStep);
+    m_bWordOpen = bTyping;
+}
+
+void CTdCfgPage7::Undo() {
+    m_bWordOpen = false;
+    m_history.undo();
+}
+
+void CTdCfgPage7::Redo() {
+    m_bWordOpen = false;
+    m_history.redo();
+}
+
+void CTdCfgPage7::RestoreMessage(int nMsg, const CTdCfgMsgState& state) {
+    // The history is discarded whenever the count changes, so the message
+    // is always one the page can show.
+    if (nMsg >= GetMsgCount())
+        return;
+    if (nMsg != m_nCurMsg) {
+        SaveMessage();
+        m_nCurMsg = nMsg;
+        ShowMessage();
+    }
+    std::memcpy(m_abMsg, state.m_abMsg.data(), kMessageBytes);
+    m_bMsgAck = state.m_bAck;
+    MoveCursorTo(std::min(state.m_nCell, GetCellCount() - 1));
+    RefreshGrid();
+    m_bWordOpen = false;
 }
 
 void CTdCfgPage7::PasteText(const QString& strText) {
@@ -263,30 +356,38 @@ QString CTdCfgPage7::GetMessageText() const {
 
 void CTdCfgPage7::OnCellBackspace(int nIndex) {
     OnCellFocus(nIndex);
+    const CTdCfgMsgState before = GetState();
     if (BackspaceChar(GetMessageRow(TdMessage(m_abMsg), nIndex / kRowBytes), nIndex % kRowBytes))
         OnCellMoveLeft(nIndex);
     RefreshGrid();
+    RecordChange(TdMsgChange::Backspace, before);
 }
 
 void CTdCfgPage7::OnCellDelete(int nIndex) {
     OnCellFocus(nIndex);
+    const CTdCfgMsgState before = GetState();
     DeleteChar(GetMessageRow(TdMessage(m_abMsg), nIndex / kRowBytes), nIndex % kRowBytes);
     RefreshGrid();
+    RecordChange(TdMsgChange::Delete, before);
 }
 
 void CTdCfgPage7::OnCellMoveLeft(int nIndex) {
+    m_bWordOpen = false;
     if (nIndex > 0)
         MoveCursorTo(nIndex - 1);
 }
 
 void CTdCfgPage7::OnCellMoveRight(int nIndex) {
+    m_bWordOpen = false;
     if (nIndex < GetCellCount() - 1)
         MoveCursorTo(nIndex + 1);
 }
 
 void CTdCfgPage7::OnCellPaste(int nIndex) {
     OnCellFocus(nIndex);
+    const CTdCfgMsgState before = GetState();
     PasteText(QGuiApplication::clipboard()->text());
+    RecordChange(TdMsgChange::Paste, before);
 }
 
 void CTdCfgPage7::OnCellCopy() const {
@@ -294,6 +395,7 @@ void CTdCfgPage7::OnCellCopy() const {
 }
 
 void CTdCfgPage7::OnToggleInsert() {
+    m_bWordOpen = false;
     m_bInsert = !m_bInsert;
     m_strMode = GetModeText();
     SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
@@ -301,6 +403,7 @@ void CTdCfgPage7::OnToggleInsert() {
 
 void CTdCfgPage7::OnEmbeddedData() {
     const CTdCfgData& data = GetData();
+    const CTdCfgMsgState before = GetState();
     const TdMessage msg(m_abMsg);
     const CTdCfgFieldLocation loc = LocateField(msg, m_nCurCell);
     uint16_t wField = loc.m_wHead;
@@ -314,6 +417,8 @@ void CTdCfgPage7::OnEmbeddedData() {
     else if (nResult == IDC_ED_DELETE && loc.m_bFound)
         RemoveField(msg, loc.m_nStart, loc.m_nLength);
     RefreshGrid();
+    RecordChange(TdMsgChange::Field, before);
+    m_bWordOpen = false;
 }
 
 void CTdCfgPage7::OnPreviousMessage() {

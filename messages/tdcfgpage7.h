@@ -2,9 +2,11 @@
 
 #include "tdcfgdata.h"
 #include "tdcfgmessage.h"
+#include "tdcfgmsgundo.h"
 #include "tdcfgpage.h"
 
 #include <QString>
+#include <QUndoStack>
 
 #include <array>
 #include <cstdint>
@@ -49,6 +51,14 @@ public:
     void OnCellPaste(int nIndex);
     void OnCellCopy() const;
     void OnToggleInsert();
+    // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z: one step back or forward in the
+    // page's history, which may step to another message first.
+    void Undo();
+    void Redo();
+    // Puts message nMsg into the state a step of the history recorded: steps
+    // to that message as "Next message >" would, then shows it with the
+    // cursor where the change was.
+    void RestoreMessage(int nMsg, const CTdCfgMsgState& state);
 
     // Types strText from the cursor on, character by character under the
     // typing mode in force, up to the end of the message, a line break or the
@@ -77,6 +87,8 @@ public:
     void ReleaseGridKey(const QKeyEvent* pKey);
 
     TdConstMessage GetWorkingMessage() const { return TdConstMessage(m_abMsg); }
+    bool GetWorkingAck() const { return m_bMsgAck; }
+    const QUndoStack& GetHistory() const { return m_history; }
     int GetCurCell() const { return m_nCurCell; }
     int GetCurMsg() const { return m_nCurMsg; }
     bool IsInsertMode() const { return m_bInsert; }
@@ -96,6 +108,14 @@ private:
     int GetMsgCount() const;
     // TypeChar at cell nIndex under the mode in force; true when stored.
     bool TypeAt(int nIndex, uint8_t nByte);
+    // The working copy with the cursor, as the history records it.
+    CTdCfgMsgState GetState() const;
+    // Records the change from before to the working copy as one step, when
+    // there is one; typing continues the word typed before it.
+    void RecordChange(TdMsgChange eKind, const CTdCfgMsgState& before);
+    // Discards the history when the record no longer holds the messages as
+    // the page left them: another count or size, or a file read meanwhile.
+    void DiscardStaleHistory();
 
     std::string m_strEnableBit;
     std::string m_strMsgAddress;
@@ -107,4 +127,14 @@ private:
     int m_nCurMsg = 0;
     bool m_bMsgAck = false;
     int m_nGridKey = 0; // the key whose press started in the grid, 0 for none
+
+    QUndoStack m_history;
+    // Typed characters join the last step until the cursor moves, the mode
+    // switches or another change is made.
+    bool m_bWordOpen = false;
+    // The record's messages as the page last left them.
+    int m_nLeftMsgCount = 0;
+    int m_nLeftMsgChars = 0;
+    uint8_t m_abLeftAck[kMaxMessages]{};
+    uint8_t m_abLeftText[kMaxMessages][kMessageBytes]{};
 };

@@ -67,6 +67,18 @@ void CTdCharEdit::keyPressEvent(QKeyEvent* pEvent) {
         m_pPage->OnCellCopy();
         return;
     }
+    // The edit's own undo would bypass the message rules: the page's history
+    // takes these keys.
+    const bool bShift = mods & Qt::ShiftModifier;
+    if (pEvent->matches(QKeySequence::Redo) ||
+        (bCtrl && !bAlt && ((nKey == Qt::Key_Y && !bShift) || (nKey == Qt::Key_Z && bShift)))) {
+        m_pPage->Redo();
+        return;
+    }
+    if (pEvent->matches(QKeySequence::Undo) || (bCtrl && !bAlt && !bShift && nKey == Qt::Key_Z)) {
+        m_pPage->Undo();
+        return;
+    }
     switch (nKey) {
     case Qt::Key_Backspace:
         m_pPage->OnCellBackspace(m_nIndex);
@@ -116,8 +128,7 @@ void CTdCharEdit::keyPressEvent(QKeyEvent* pEvent) {
         m_pPage->OnCellCopy();
         return;
     }
-    if (pEvent->matches(QKeySequence::Undo) || pEvent->matches(QKeySequence::Redo) ||
-        pEvent->matches(QKeySequence::Cut))
+    if (pEvent->matches(QKeySequence::Cut))
         return;
     // Enter, Escape, Home, End and the like work as in any edit; control
     // characters without a key of their own are dropped.

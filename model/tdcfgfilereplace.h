@@ -8,9 +8,11 @@
 // in the destination's directory, which is renamed over the destination by
 // Commit once every byte has been written and the file closed. Until then the
 // old file stays as it was; a failed or abandoned replacement removes the
-// temporary file. A destination that is a symbolic link has its target
-// replaced and stays a link; a destination that exists but is not a regular
-// file (a device, a pipe, a socket) is refused and left as it is.
+// temporary file. A destination that exists but is not a regular file (a
+// device such as NUL, a pipe, a socket, a directory) is refused and left as it
+// is. On POSIX systems a destination that is a symbolic link has its target
+// replaced and stays a link. One implementation per system, in posix/ and
+// windows/; paths are UTF-8 on both.
 class CTdCfgFileReplace : public CTdCfgSink {
 public:
     explicit CTdCfgFileReplace(std::string strPath);
@@ -38,5 +40,6 @@ private:
     std::string m_strTarget;
     std::string m_strTemp;
     std::string m_strError;
+    // The temporary file's descriptor (the C runtime's on Windows), or -1.
     int m_nFd = -1;
 };

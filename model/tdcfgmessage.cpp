@@ -182,7 +182,8 @@ void SetMessageAckBits(TdMessage msg, bool bAck) {
 bool TypeChar(TdRow row, int c, uint8_t ch, bool bInsert) {
     if (c < 0 || c >= kRowBytes || ch < kFirstChar)
         return false;
-    int s, e;
+    int s = 0;
+    int e = 0;
     const bool bInField = FindField(row, c, &s, &e);
     if (!bInsert) {
         if (bInField)

@@ -7,6 +7,7 @@
 #include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
 #include "tdcfgreadresult.h"
+#include "tdcfgsystem.h"
 #include "tdcfgtables.h"
 
 #include <algorithm>
@@ -67,14 +68,23 @@ inline bool ParseHex(std::string_view s, size_t nPos, int* pnValue, size_t* pnEn
     return true;
 }
 
-// Where s occurs in t at or after nFrom, or npos. The C library's memmem
-// rather than string_view::find: the declaration section in front of
-// "BEGIN" holds a "B" several times on every line, and find stops at each.
+// Where s (not empty) occurs in t at or after nFrom, or npos. Each candidate
+// is found by its last character rather than its first, as string_view::find
+// does: the declaration section in front of "BEGIN" holds a "B" several times
+// on every line, and the searches for "BEGIN" and "VB..." would stop at each.
 size_t FindText(std::string_view t, std::string_view s, size_t nFrom) {
-    if (nFrom > t.size())
+    const size_t nLast = s.size() - 1;
+    if (nFrom > t.size() || t.size() - nFrom <= nLast)
         return std::string_view::npos;
-    const void* p = memmem(t.data() + nFrom, t.size() - nFrom, s.data(), s.size());
-    return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data()) : std::string_view::npos;
+    const char* p = t.data() + nFrom + nLast;
+    const char* const pEnd = t.data() + t.size();
+    while ((p = static_cast<const char*>(
+                std::memchr(p, s.back(), static_cast<size_t>(pEnd - p)))) != nullptr) {
+        if (std::memcmp(p - nLast, s.data(), nLast) == 0)
+            return static_cast<size_t>(p - nLast - t.data());
+        ++p;
+    }
+    return std::string_view::npos;
 }
 
 // Walks the text piece by piece, the way a line reader with a fixed buffer
@@ -605,7 +615,7 @@ bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
 
 bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult) {
     CTdCfgReadResult result;
-    std::unique_ptr<std::FILE, CFileCloser> file(std::fopen(strPath.c_str(), "rb"));
+    std::unique_ptr<std::FILE, CFileCloser> file(OpenFileForReading(strPath));
     if (!file) {
         result.m_eStatus = ETdCfgReadStatus::CannotOpen;
         result.m_nErrno = errno;

@@ -19,6 +19,9 @@ fi
 if [ "${TDWIZARD_PACKAGE_DEPS:-0}" = 1 ]; then
     packages+=(dpkg-dev file lintian devscripts reuse appstream groff-base man-db)
 fi
+if [ "${TDWIZARD_WINDOWS_DEPS:-0}" = 1 ]; then
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+fi
 if [ "${TDWIZARD_TIDY_DEPS:-0}" = 1 ]; then
     packages+=(clang-tidy)
 fi

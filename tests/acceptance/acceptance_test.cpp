@@ -109,46 +109,55 @@ void ScriptField(CTdModalScript& script, CFieldKeys keys) {
     });
 }
 
+// Pages 1 to 6 of the typical run, by keys, up to the message editor: an
+// RT22 with German menus and Latin 1, a password, M10, three messages of 40
+// characters.
+void DriveTypicalSettings(const std::string& strPath) {
+    using A = AppDriverTest;
+    // Destination: the path; data block 1 stays.
+    A::Type(QString::fromStdString(strPath));
+    A::Key(Qt::Key_Return);
+    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 1);
+    // Display type, German menus, Latin 1.
+    A::Key(Qt::Key_Right);
+    A::Key(Qt::Key_Tab);
+    A::Key(Qt::Key_Down);
+    A::Key(Qt::Key_Tab);
+    A::Key(Qt::Key_Home);
+    A::Key(Qt::Key_Return);
+    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 2);
+    // Both menus stay; the password protection on with 4711.
+    ASSERT_TRUE(A::TabTo(Tr("CTdCfgPage3", "No")));
+    A::Key(Qt::Key_Left);
+    A::Key(Qt::Key_Tab);
+    A::Type(QStringLiteral("4711"));
+    A::Key(Qt::Key_Return);
+    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 3);
+    // Function keys on M10.
+    A::Type(QStringLiteral("10"));
+    A::Key(Qt::Key_Return);
+    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 4);
+    // 40 characters, 3 messages.
+    A::Key(Qt::Key_Down);
+    A::Key(Qt::Key_Tab);
+    A::Type(QStringLiteral("3"));
+    A::Key(Qt::Key_Return);
+    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 5);
+    // The layout as the page proposes it.
+    EXPECT_EQ(A::TextOf(IDC_P6_ENABLE), "14");
+    A::Key(Qt::Key_Return);
+    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 6);
+}
+
 // The typical run, from a start without arguments to Finish, by keys alone:
-// an RT22 with German menus and Latin 1, a password, M10, three messages of
-// 40 characters, the second with a signed-word field with one decimal digit.
+// the settings above, then three messages, the second with a signed-word
+// field with one decimal digit.
 // Writes strPath; the script answers the boxes and runs the dialog.
 void AcceptanceTest::RunTypical(const std::string& strPath, CTdModalScript& script) {
     // A signed word with one digit, editable.
     ScriptField(script, {.nDataRight = 1, .nDigitsUp = 1, .bEditable = true});
     EXPECT_TRUE(RunApp({}, [&] {
-        // Destination: the path; data block 1 stays.
-        Type(QString::fromStdString(strPath));
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 1);
-        // Display type, German menus, Latin 1.
-        Key(Qt::Key_Right);
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Home);
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 2);
-        // Both menus stay; the password protection on with 4711.
-        ASSERT_TRUE(TabTo(Tr("CTdCfgPage3", "No")));
-        Key(Qt::Key_Left);
-        Key(Qt::Key_Tab);
-        Type(QStringLiteral("4711"));
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 3);
-        // Function keys on M10.
-        Type(QStringLiteral("10"));
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 4);
-        // 40 characters, 3 messages.
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Tab);
-        Type(QStringLiteral("3"));
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 5);
-        // The layout as the page proposes it.
-        EXPECT_EQ(TextOf(IDC_P6_ENABLE), "14");
-        Key(Qt::Key_Return);
+        DriveTypicalSettings(strPath);
         ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
 
         // Message 1.
@@ -313,6 +322,72 @@ TEST_F(AcceptanceTest, BlockAboveZeroWithPointerWordPassesUnchanged) {
     ASSERT_EQ(script.GetBoxes().size(), 2u);
     EXPECT_EQ(script.GetBoxes()[0].strText, "Place block offset at DBW0?");
     EXPECT_EQ(ReadFile(strPath), strBefore);
+}
+
+// The typical run with slips mended by undo and redo on the way: words
+// undone and redone, a field undone from the button that placed it, and a
+// message left behind changed again from the next one. Finish writes the
+// same file as the run without slips.
+TEST_F(AcceptanceTest, TypicalRunWithUndoAndRedoWritesTheExpectedFile) {
+    const std::string strPath = PathOf("TYPICAL.AWL");
+    CTdModalScript script;
+    ScriptField(script, {.nDataRight = 1, .nDigitsUp = 1, .bEditable = true});
+    const QString strBlank(20, QChar(u' '));
+    EXPECT_TRUE(RunApp({}, [&] {
+        DriveTypicalSettings(strPath);
+        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+
+        // Message 1: each run of typing is one step.
+        Type(QStringLiteral("Pump 1 running"));
+        Keys(Qt::Key_Right, 6);
+        Type(QStringLiteral("Level OK"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(RowOnScreen(20), strBlank);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(RowOnScreen(0), strBlank);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Pump 1 running      "));
+        EXPECT_EQ(RowOnScreen(20), QStringLiteral("Level OK            "));
+        Type(QStringLiteral(" (slip)"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+
+        // Message 2: the field undone while its button has the focus, and
+        // redone, which puts the cursor back on it.
+        Type(QStringLiteral("Temp "));
+        ASSERT_TRUE(TabTo(QStringLiteral("Embedded data...")));
+        Key(Qt::Key_Space);
+        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Temp ____           "));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Temp                "));
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Temp ____           "));
+        Keys(Qt::Key_Right, 4);
+        Type(QStringLiteral(" degC"));
+        Keys(Qt::Key_Right, 6);
+        Type(QStringLiteral("Setpoint reached"));
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+
+        // Message 3: undo steps back to message 2, redo brings the text back.
+        EXPECT_EQ(RowOnScreen(20), strBlank);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Temp ____ degC      "));
+        EXPECT_EQ(RowOnScreen(20), strBlank);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(RowOnScreen(20), QStringLiteral("Setpoint reached    "));
+        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
+        Key(Qt::Key_Space);
+        Type(QStringLiteral("Check filter"));
+        Keys(Qt::Key_Right, 8);
+        Type(QStringLiteral("Press F1 to ack"));
+        Key(Qt::Key_Return);
+    }));
+    EXPECT_EQ(script.GetDialogCount(), 1);
+    ASSERT_FALSE(script.GetBoxes().empty());
+    EXPECT_EQ(ReadFile(strPath), ReadGolden("typical.awl"));
 }
 
 } // namespace

@@ -184,7 +184,10 @@ TEST(Import, NotJsonOrUnreadable) {
     run = RunCli({"import", strJson, dir.Path("no/such/dir/out.awl")});
     EXPECT_EQ(run.m_nStatus, 1);
     EXPECT_EQ(run.m_strErr.rfind("tdcfg: cannot ", 0), 0u) << run.m_strErr;
+#ifndef _WIN32
+    // The system's own words, which Windows puts differently.
     EXPECT_NE(run.m_strErr.find("No such file or directory\n"), std::string::npos) << run.m_strErr;
+#endif
     // The document itself as OUT is refused before it is read.
     run = RunCli({"import", strJson, dir.Path("./doc.json")});
     EXPECT_EQ(run.m_nStatus, 1);

@@ -5,15 +5,13 @@
 #include "tdcfgcli.h"
 #include "tdcfgdata.h"
 #include "tdcfgsink.h"
+#include "testdir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 struct CCliRun {
@@ -38,33 +36,17 @@ inline CCliRun RunCli(std::initializer_list<std::string> astrArgs,
 }
 
 // A directory of its own under the temporary directory, removed at the end.
-class CTempDir {
+class CTempDir : public CTestDir {
 public:
-    CTempDir() {
-        m_path = std::filesystem::temp_directory_path() /
-                 ("tdcfg_test_" + std::to_string(::getpid()) + "_" + std::to_string(s_nNext++));
-        std::filesystem::create_directories(m_path);
-    }
-    ~CTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    std::string Path(const std::string& strName) const { return (m_path / strName).string(); }
-
-private:
-    static inline int s_nNext = 0;
-    std::filesystem::path m_path;
+    CTempDir() : CTestDir("tdcfg_test") {}
 };
 
 inline void WriteText(const std::string& strPath, const std::string& strText) {
-    std::ofstream(strPath, std::ios::binary) << strText;
+    CTestDir::Put(strPath, strText);
 }
 
 inline std::string ReadText(const std::string& strPath) {
-    std::ifstream in(strPath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return CTestDir::Read(strPath);
 }
 
 // The writer's text of a record.

@@ -2,6 +2,7 @@
 #include "tdcfgdata.h"
 #include "tdcfgreadresult.h"
 #include "tdcfgsink.h"
+#include "testdir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -66,9 +66,8 @@ TEST(RoundTrip, RandomConfigurationsReadBackAsWritten) {
 }
 
 TEST(RoundTrip, ThroughTheFile) {
-    const std::string strPath = (std::filesystem::temp_directory_path() /
-                                 ("roundtrip_" + std::to_string(::getpid()) + ".awl"))
-                                    .string();
+    const CTestDir dir("roundtrip");
+    const std::string strPath = dir.Path("roundtrip.awl");
     std::mt19937 rng(1212);
     for (int i = 0; i < 20; ++i) {
         CTdCfgData w;
@@ -80,7 +79,6 @@ TEST(RoundTrip, ThroughTheFile) {
         SCOPED_TRACE("configuration " + std::to_string(i));
         ExpectSameFileFields(d, w);
     }
-    std::filesystem::remove(strPath);
 }
 
 } // namespace

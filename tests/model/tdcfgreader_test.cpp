@@ -1,6 +1,7 @@
 #include "tdcfgdata.h"
 #include "tdcfgreadresult.h"
 #include "tdcfgsink.h"
+#include "testdir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -384,14 +384,8 @@ TEST(ReadAwl, LongLinesAreReadInPieces) {
 
 class ReadAwlFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        m_strDir =
-            (std::filesystem::temp_directory_path() / ("tdcfgreader_" + std::to_string(::getpid())))
-                .string();
-        std::filesystem::create_directories(m_strDir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_strDir); }
-    std::string m_strDir;
+    CTestDir m_dir{"tdcfgreader"};
+    const std::string m_strDir = m_dir.GetPath();
 };
 
 TEST_F(ReadAwlFileTest, MissingFileLeavesTheRecordUnchanged) {

@@ -1,59 +1,35 @@
-#include "resource.h"
 #include "tdcfgdata.h"
+#include "resource.h"
 #include "tdcfgsink.h"
 #include "tdcfgstrings.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <dirent.h>
+#include "testdir.h"
+
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
+#include <vector>
+
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace {
 
 class WriteAwlFile : public testing::Test {
 protected:
-    void SetUp() override {
-        char szDir[] = "/tmp/tdwizard-write-XXXXXX";
-        ASSERT_NE(mkdtemp(szDir), nullptr);
-        m_strDir = szDir;
-    }
 
-    void TearDown() override {
-        std::string strCommand = "rm -rf '" + m_strDir + "'";
-        ASSERT_EQ(std::system(strCommand.c_str()), 0);
-    }
-
-    std::string Path(const std::string& strName) const { return m_strDir + "/" + strName; }
-
-    static std::string Read(const std::string& strPath) {
-        std::ifstream in(strPath, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
+    std::string Path(const std::string& strName) const { return m_dir.Path(strName); }
+    static std::string Read(const std::string& strPath) { return CTestDir::Read(strPath); }
     static void Put(const std::string& strPath, const std::string& strText) {
-        std::ofstream(strPath, std::ios::binary) << strText;
+        CTestDir::Put(strPath, strText);
     }
-
-    std::set<std::string> Entries() const {
-        std::set<std::string> aNames;
-        DIR* pDir = opendir(m_strDir.c_str());
-        while (dirent* p = pDir ? readdir(pDir) : nullptr) {
-            std::string strName = p->d_name;
-            if (strName != "." && strName != "..")
-                aNames.insert(strName);
-        }
-        if (pDir)
-            closedir(pDir);
-        return aNames;
-    }
+    std::set<std::string> Entries() const { return m_dir.Entries(); }
 
     static std::string Expected(const CTdCfgData& d) {
         CTdCfgStringSink sink;
@@ -71,7 +47,7 @@ protected:
         return d;
     }
 
-    std::string m_strDir;
+    CTestDir m_dir{"tdwizard-write"};
 };
 
 TEST_F(WriteAwlFile, WritesANewFileWithTheUsualMode) {
@@ -82,14 +58,20 @@ TEST_F(WriteAwlFile, WritesANewFileWithTheUsualMode) {
     EXPECT_EQ(strReason, "");
     EXPECT_EQ(Read(d.m_strFileName), Expected(d));
     EXPECT_EQ(Entries(), std::set<std::string>{"new.awl"});
+#ifndef _WIN32
+    // POSIX file modes.
     mode_t nMask = umask(0);
     umask(nMask);
     struct stat st;
     ASSERT_EQ(stat(d.m_strFileName.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666 & ~nMask);
+#endif
 }
 
 TEST_F(WriteAwlFile, ReplacesAnExistingFileAndKeepsItsMode) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX file modes";
+#else
     CTdCfgData d = Largest(Path("old.awl"));
     Put(d.m_strFileName, std::string(300000, 'x')); // longer than the new text
     ASSERT_EQ(chmod(d.m_strFileName.c_str(), 0640), 0);
@@ -99,9 +81,13 @@ TEST_F(WriteAwlFile, ReplacesAnExistingFileAndKeepsItsMode) {
     ASSERT_EQ(stat(d.m_strFileName.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640);
     EXPECT_EQ(Entries(), std::set<std::string>{"old.awl"});
+#endif
 }
 
 TEST_F(WriteAwlFile, ReplacesTheTargetOfASymbolicLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#else
     Put(Path("target.awl"), "previous");
     ASSERT_EQ(symlink("target.awl", Path("link.awl").c_str()), 0);
     CTdCfgData d;
@@ -112,14 +98,19 @@ TEST_F(WriteAwlFile, ReplacesTheTargetOfASymbolicLink) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(Read(Path("target.awl")), Expected(d));
     EXPECT_EQ(Entries(), (std::set<std::string>{"link.awl", "target.awl"}));
+#endif
 }
 
 TEST_F(WriteAwlFile, DanglingLinkCreatesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#else
     ASSERT_EQ(symlink("made.awl", Path("link.awl").c_str()), 0);
     CTdCfgData d;
     d.m_strFileName = Path("link.awl");
     ASSERT_TRUE(d.WriteAwlFile());
     EXPECT_EQ(Read(Path("made.awl")), Expected(d));
+#endif
 }
 
 // Every failure says why, returns false, leaves the previous file
@@ -128,7 +119,7 @@ TEST_F(WriteAwlFile, FailuresLeaveThePreviousFileIntact) {
     const std::string strPrevious = "previous configuration\r\n";
     Put(Path("keep.awl"), strPrevious);
     Put(Path("plain"), "a regular file");
-    ASSERT_EQ(mkdir(Path("dir.awl").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(PathFromUtf8(Path("dir.awl"))));
     const std::set<std::string> aBefore = Entries();
 
     struct Case {
@@ -153,6 +144,9 @@ TEST_F(WriteAwlFile, FailuresLeaveThePreviousFileIntact) {
 }
 
 TEST_F(WriteAwlFile, DiskFullLeavesThePreviousFileIntact) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a POSIX file size limit stands in for a full disk";
+#else
     const std::string strPrevious = "previous configuration\r\n";
     Put(Path("keep.awl"), strPrevious);
     CTdCfgData d = Largest(Path("keep.awl"));
@@ -174,6 +168,71 @@ TEST_F(WriteAwlFile, DiskFullLeavesThePreviousFileIntact) {
     EXPECT_NE(strReason.find("write"), std::string::npos) << strReason;
     EXPECT_EQ(Read(Path("keep.awl")), strPrevious);
     EXPECT_EQ(Entries(), std::set<std::string>{"keep.awl"});
+#endif
+}
+
+// Names are UTF-8 on every system; on Windows they go to the wide calls.
+TEST_F(WriteAwlFile, Utf8NameIsWrittenAndReadBack) {
+    CTdCfgData d = Largest(Path("\u00dcbersicht \u7d50\u679c.awl"));
+    Put(d.m_strFileName, "previous");
+    std::string strReason;
+    ASSERT_TRUE(d.WriteAwlFile(&strReason)) << strReason;
+    EXPECT_EQ(Read(d.m_strFileName), Expected(d));
+    EXPECT_EQ(Entries(), std::set<std::string>{"\u00dcbersicht \u7d50\u679c.awl"});
+    CTdCfgData r;
+    ASSERT_TRUE(r.ReadAwlFile(d.m_strFileName));
+    EXPECT_EQ(r.m_nMsgCount, 80);
+}
+
+// Windows calls a device such as NUL "not found" and would only fail at the
+// final move; it is refused before anything is written, in any folder.
+TEST_F(WriteAwlFile, WindowsDeviceNameIsRefused) {
+#ifndef _WIN32
+    GTEST_SKIP() << "Windows device names; POSIX devices are tested with the file replace";
+#else
+    for (const std::string& strPath :
+         {std::string("NUL"), std::string("CON"), Path("NUL"), Path("nul.awl")}) {
+        CTdCfgData d;
+        d.m_strFileName = strPath;
+        std::string strReason;
+        EXPECT_FALSE(d.WriteAwlFile(&strReason)) << strPath;
+        EXPECT_EQ(strReason, "cannot replace '" + strPath + "': not a regular file");
+        EXPECT_TRUE(Entries().empty()) << strPath;
+    }
+    EXPECT_FALSE(std::filesystem::exists(".NUL.awl")) << "no temporary file in the current folder";
+#endif
+}
+
+// Windows refuses to move onto a file that another program holds open, and
+// to write a read-only one: the first fails only at the final move.
+TEST_F(WriteAwlFile, FileInUseOrReadOnlyIsKeptOnWindows) {
+#ifndef _WIN32
+    GTEST_SKIP() << "POSIX replaces a file held open, and root writes a read-only one";
+#else
+    const std::string strPrevious = "previous configuration\r\n";
+    const std::string strPath = Path("keep.awl");
+    for (const bool bReadOnly : {false, true}) {
+        Put(strPath, strPrevious);
+        std::ifstream held;
+        if (bReadOnly)
+            std::filesystem::permissions(PathFromUtf8(strPath), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+        else
+            held.open(PathFromUtf8(strPath), std::ios::binary);
+        CTdCfgData d = Largest(strPath);
+        std::string strReason;
+        EXPECT_FALSE(d.WriteAwlFile(&strReason)) << bReadOnly;
+        // Held open, the text was written and only the move failed.
+        EXPECT_NE(strReason.find(bReadOnly ? "cannot write to" : "cannot rename"),
+                  std::string::npos)
+            << strReason;
+        held.close();
+        EXPECT_EQ(Read(strPath), strPrevious) << bReadOnly;
+        EXPECT_EQ(Entries(), std::set<std::string>{"keep.awl"}) << bReadOnly;
+        std::filesystem::permissions(PathFromUtf8(strPath), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+#endif
 }
 
 TEST_F(WriteAwlFile, UnwritableRecordIsReportedAndWritesNothing) {

@@ -1,0 +1,22 @@
+#pragma once
+
+// What the operating systems do differently, apart from CTdCfgFileReplace.
+// Each has one implementation for POSIX (posix/) and one for Windows
+// (windows/), chosen when the program is built. Paths and arguments are
+// UTF-8 on every system.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Opens the file at strPath to read its bytes as they are (no line-end
+// translation); null when it cannot be opened, errno telling why.
+std::FILE* OpenFileForReading(const std::string& strPath);
+
+// The program's arguments in UTF-8, its own name first. On Windows they are
+// taken from the wide command line, since argv comes in the ANSI code page.
+std::vector<std::string> GetProgramArguments(int argc, char** argv);
+
+// Puts standard input and output into binary mode, so that CR LF is written
+// and read as it is.
+void SetBinaryStandardStreams();

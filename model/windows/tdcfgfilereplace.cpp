@@ -1,0 +1,188 @@
+// The file replace on Windows: a temporary file beside the destination,
+// flushed and moved over it with MoveFileExW. m_nFd is the C runtime's
+// descriptor of the temporary file, which owns its handle.
+
+#include "tdcfgfilereplace.h"
+
+#include "tdcfgwide.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <random>
+#include <string_view>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace {
+
+// Temporary names tried before giving up.
+constexpr int kMaxTempNames = 100;
+
+size_t LastSeparator(const std::string& strPath) {
+    return strPath.find_last_of("/\\");
+}
+
+// The path up to and with its last separator, or empty for a bare name.
+std::string DirectoryPrefixOf(const std::string& strPath) {
+    const size_t nSep = LastSeparator(strPath);
+    if (nSep != std::string::npos)
+        return strPath.substr(0, nSep + 1);
+    // "C:name" lies in the current directory of drive C.
+    if (strPath.size() >= 2 && strPath[1] == ':')
+        return strPath.substr(0, 2);
+    return {};
+}
+
+std::string BaseNameOf(const std::string& strPath) {
+    return strPath.substr(DirectoryPrefixOf(strPath).size());
+}
+
+// Whether the system takes strPath for a device by its name alone (CON, NUL,
+// COM1, also in a folder or with an extension): its full path is then
+// \\.\ and the device. Some, such as CON, cannot be opened to be asked.
+bool IsDeviceName(const std::wstring& strPath) {
+    wchar_t szFull[MAX_PATH];
+    const DWORD n = GetFullPathNameW(strPath.c_str(), MAX_PATH, szFull, nullptr);
+    return n > 4 && n < MAX_PATH && std::wstring_view(szFull, 4) == L"\\\\.\\";
+}
+
+HANDLE HandleOf(int nFd) {
+    return reinterpret_cast<HANDLE>(_get_osfhandle(nFd));
+}
+
+} // namespace
+
+CTdCfgFileReplace::CTdCfgFileReplace(std::string strPath) : m_strPath(std::move(strPath)) {}
+
+CTdCfgFileReplace::~CTdCfgFileReplace() {
+    Discard();
+}
+
+// nErrno is a Windows error code here, from GetLastError.
+bool CTdCfgFileReplace::Fail(const char* pszWhat, int nErrno) {
+    m_strError = std::string(pszWhat) + " '" + (m_strTemp.empty() ? m_strTarget : m_strTemp) +
+                 "': " + DescribeWindowsError(static_cast<unsigned long>(nErrno));
+    Discard();
+    return false;
+}
+
+bool CTdCfgFileReplace::Open() {
+    m_strError.clear();
+    if (m_strPath.empty()) {
+        m_strError = "no file name";
+        return false;
+    }
+    // A link is replaced by the file, as Explorer's own saving does.
+    m_strTarget = m_strPath;
+    std::wstring strTarget;
+    if (!ConvertUtf8ToWide(m_strTarget, &strTarget))
+        return Fail("cannot use the file name", ERROR_NO_UNICODE_TRANSLATION);
+
+    // A device (NUL, CON, COM1) is not a file: the file system calls it
+    // missing, and moving onto it would fail only after writing. Ask the
+    // handle what it is before anything is written.
+    bool bRegular = !IsDeviceName(strTarget);
+    HANDLE hOld = bRegular
+                      ? CreateFileW(strTarget.c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)
+                      : INVALID_HANDLE_VALUE;
+    BY_HANDLE_FILE_INFORMATION info{};
+    bool bInfo = false;
+    if (hOld != INVALID_HANDLE_VALUE) {
+        bRegular = GetFileType(hOld) == FILE_TYPE_DISK;
+        bInfo = bRegular && GetFileInformationByHandle(hOld, &info);
+        CloseHandle(hOld);
+    }
+    if (!bRegular) {
+        m_strError = "cannot replace '" + m_strTarget + "': not a regular file";
+        return false;
+    }
+    if (bInfo && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return Fail("cannot replace a directory", ERROR_DIRECTORY);
+    // Moving would get round a read-only file; refuse it as opening it for
+    // writing would.
+    if (bInfo && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+        return Fail("cannot write to", ERROR_ACCESS_DENIED);
+
+    std::random_device random;
+    const std::string strStem =
+        DirectoryPrefixOf(m_strTarget) + "." + BaseNameOf(m_strTarget) + ".";
+    for (int i = 0; i < kMaxTempNames; ++i) {
+        char szSuffix[16];
+        std::snprintf(szSuffix, sizeof szSuffix, "%06x", random() & 0xFFFFFFu);
+        const std::string strTemp = strStem + szSuffix;
+        std::wstring strWide;
+        if (!ConvertUtf8ToWide(strTemp, &strWide))
+            return Fail("cannot use the file name", ERROR_NO_UNICODE_TRANSLATION);
+        HANDLE h = CreateFileW(strWide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD nError = GetLastError();
+            if (nError == ERROR_FILE_EXISTS || nError == ERROR_ALREADY_EXISTS)
+                continue;
+            return Fail("cannot create a temporary file beside", static_cast<int>(nError));
+        }
+        m_strTemp = strTemp;
+        m_nFd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+        if (m_nFd < 0) {
+            CloseHandle(h);
+            return Fail("cannot create a temporary file beside", ERROR_TOO_MANY_OPEN_FILES);
+        }
+        return true;
+    }
+    return Fail("cannot create a temporary file beside", ERROR_FILE_EXISTS);
+}
+
+bool CTdCfgFileReplace::Write(std::string_view strText) {
+    if (m_nFd < 0)
+        return false;
+    const char* p = strText.data();
+    size_t nLeft = strText.size();
+    while (nLeft > 0) {
+        const DWORD nChunk = nLeft > 0x40000000 ? 0x40000000 : static_cast<DWORD>(nLeft);
+        DWORD nWritten = 0;
+        if (!WriteFile(HandleOf(m_nFd), p, nChunk, &nWritten, nullptr))
+            return Fail("cannot write", static_cast<int>(GetLastError()));
+        p += nWritten;
+        nLeft -= nWritten;
+    }
+    return true;
+}
+
+bool CTdCfgFileReplace::Commit() {
+    if (m_nFd < 0)
+        return false;
+    // The text must be on disk before the move makes it the file, so that a
+    // power cut leaves either the old file or the new one, never an empty one.
+    if (!FlushFileBuffers(HandleOf(m_nFd)))
+        return Fail("cannot flush", static_cast<int>(GetLastError()));
+    const int nFd = m_nFd;
+    m_nFd = -1;
+    if (_close(nFd) != 0)
+        return Fail("cannot close", ERROR_WRITE_FAULT);
+    std::wstring strTemp;
+    std::wstring strTarget;
+    ConvertUtf8ToWide(m_strTemp, &strTemp);
+    ConvertUtf8ToWide(m_strTarget, &strTarget);
+    if (!MoveFileExW(strTemp.c_str(), strTarget.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return Fail("cannot rename over the destination", static_cast<int>(GetLastError()));
+    m_strTemp.clear();
+    return true;
+}
+
+void CTdCfgFileReplace::Discard() {
+    if (m_nFd >= 0) {
+        _close(m_nFd);
+        m_nFd = -1;
+    }
+    if (!m_strTemp.empty()) {
+        std::wstring strTemp;
+        if (ConvertUtf8ToWide(m_strTemp, &strTemp))
+            DeleteFileW(strTemp.c_str());
+        m_strTemp.clear();
+    }
+}
