@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -360,6 +362,52 @@ TEST(ReadAwl, KeepsValuesThatIndexNothing) {
     // Only the low byte of a message byte's value counts.
     ASSERT_TRUE(d.ReadAwl(WithAssignment(32, "141")));
     EXPECT_EQ(d.m_abMsgText[0][0], 0x41);
+}
+
+// The numbers the reader takes: a data block number with an optional sign
+// (a plus sign too) and a value that fits an int; hexadecimal values
+// without a sign, in either case.
+TEST(ReadAwl, NumberForms) {
+    struct Case {
+        const char* pszDb;
+        bool bOk;
+        int nWant;
+    } const aDbCases[] = {
+        {"+5", true, 5},
+        {"-5", true, -5},
+        {"007", true, 7},
+        {"2147483647", true, INT_MAX},
+        {"-2147483647", true, -INT_MAX},
+        {"2147483648", false, 0},
+        {"-2147483648", false, 0},
+        {"+-5", false, 0},
+        {"--5", false, 0},
+        {"+", false, 0},
+        {"0x10", true, 0},
+    };
+    for (const Case& c : aDbCases) {
+        CTdCfgData d;
+        CTdCfgReadResult result;
+        EXPECT_EQ(d.ReadAwl(Replace(DefaultText(), "DB 1", std::string("DB ") + c.pszDb), &result),
+                  c.bOk)
+            << c.pszDb;
+        if (c.bOk) {
+            EXPECT_EQ(d.m_nDbNumber, c.nWant) << c.pszDb;
+        } else {
+            EXPECT_EQ(result.m_eStatus, ETdCfgReadStatus::NoDbNumber) << c.pszDb;
+        }
+    }
+    const Case aHexCases[] = {
+        {"aB", true, 0xAB}, {" 7", true, 7},  {"7FFFFFFF", true, INT_MAX},
+        {"-1", false, 0},   {"+1", false, 0}, {"80000000", false, 0},
+    };
+    for (const Case& c : aHexCases) {
+        CTdCfgData d;
+        EXPECT_EQ(d.ReadAwl(WithAssignment(5, c.pszDb)), c.bOk) << c.pszDb;
+        if (c.bOk) {
+            EXPECT_EQ(d.m_nFKeyByte, c.nWant) << c.pszDb;
+        }
+    }
 }
 
 // A line longer than the line buffer is read as pieces; a piece of its own
