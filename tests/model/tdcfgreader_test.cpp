@@ -1,5 +1,6 @@
 #include "tdcfgdata.h"
 #include "tdcfgreadresult.h"
+#include "tdcfgsamecontent.h"
 #include "tdcfgsink.h"
 #include "testdir.h"
 
@@ -16,12 +17,6 @@
 
 namespace {
 
-std::string WriteToString(const CTdCfgData& d) {
-    CTdCfgStringSink sink;
-    EXPECT_TRUE(d.WriteAwl(sink));
-    return sink.m_strText;
-}
-
 // Replaces the first occurrence of strFrom, which must be there.
 std::string Replace(std::string s, const std::string& strFrom, const std::string& strTo) {
     size_t nPos = s.find(strFrom);
@@ -34,13 +29,7 @@ std::string Replace(std::string s, const std::string& strFrom, const std::string
 // The fields of a record that hold the defaults after a failed read.
 void ExpectDefaults(const CTdCfgData& d) {
     CTdCfgData want;
-    EXPECT_EQ(d.m_nDbNumber, want.m_nDbNumber);
-    EXPECT_EQ(d.m_nLanguage, want.m_nLanguage);
-    EXPECT_EQ(d.m_nCharSet, want.m_nCharSet);
-    EXPECT_EQ(d.m_nMsgCount, want.m_nMsgCount);
-    EXPECT_EQ(d.m_nMsgChars, want.m_nMsgChars);
-    EXPECT_EQ(d.m_nMsgStart, want.m_nMsgStart);
-    EXPECT_EQ(d.m_nFKeyByte, want.m_nFKeyByte);
+    EXPECT_EQ(DescribeContentDifference(d, want), "");
     EXPECT_EQ(d.m_strFileName, want.m_strFileName);
     EXPECT_EQ(std::memcmp(d.m_abMsgText, want.m_abMsgText, sizeof want.m_abMsgText), 0);
     EXPECT_EQ(std::memcmp(d.m_abMsgAck, want.m_abMsgAck, sizeof want.m_abMsgAck), 0);

@@ -1,5 +1,5 @@
-#include "tdcfgdata.h"
 #include "resource.h"
+#include "tdcfgdata.h"
 #include "tdcfgsink.h"
 #include "tdcfgstrings.h"
 
@@ -23,7 +23,6 @@ namespace {
 
 class WriteAwlFile : public testing::Test {
 protected:
-
     std::string Path(const std::string& strName) const { return m_dir.Path(strName); }
     static std::string Read(const std::string& strPath) { return CTestDir::Read(strPath); }
     static void Put(const std::string& strPath, const std::string& strText) {
