@@ -20,18 +20,6 @@ enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
 constexpr int kMinDigits = 0;
 constexpr int kMaxDigits = 7;
 
-// Bytes a field of the data format takes: control and format byte, plus the value.
-int BytesNeeded(int nDataFormat) {
-    switch (nDataFormat) {
-    case kDataWord:
-        return 4;
-    case kDataDWord:
-        return 6;
-    default:
-        return 2;
-    }
-}
-
 // Format code (high nibble of the format byte) of a data and display format; 0 for None.
 unsigned FormatCode(int nDataFormat, int nDisplayFormat) {
     switch (nDataFormat) {
@@ -153,7 +141,8 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
 }
 
 void CTdEmbeddedDataDlg::OnOK() {
-    if (BytesNeeded(m_nDataFormat) > m_nRoom) {
+    const auto nFormat = static_cast<uint8_t>(FormatCode(m_nDataFormat, m_nDisplayFormat) << 4);
+    if (FieldLength(nFormat) > m_nRoom) {
         TdMessageBox(QCoreApplication::translate(
                          "CTdEmbeddedDataDlg",
                          "There is no enough room for your selection at the current position"),

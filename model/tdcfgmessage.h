@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // The byte rules of one message: a byte from 0x20 up is a character, a byte
 // below 0x20 opens an embedded data field (control byte, format byte, 0, 2 or
@@ -38,6 +39,21 @@ constexpr uint8_t kCtrlEdit = 0x10;
 // Row r (0 or 1) of a message: bytes 20 * r to 20 * r + 19.
 TdRow GetMessageRow(TdMessage msg, int r);
 TdConstRow GetConstMessageRow(TdConstMessage msg, int r);
+
+// One format of an embedded field: its code, the high nibble of the format
+// byte, and what the code means wherever a field is written or shown.
+struct CTdCfgFieldFormat {
+    int m_nCode;                   // 0..5
+    std::string_view m_strName;    // "signed word": the name in tdcfg's documents and output
+    std::string_view m_strPlcType; // "INT": the PLC data type of the value; empty without one
+    int m_nValueBytes;             // bytes of the value behind the format byte: 0, 2 or 4
+    int m_nCommentId;              // string id of the writer's comment on the format byte
+};
+
+// The six formats, by code 0..5.
+std::span<const CTdCfgFieldFormat> GetFieldFormats();
+// The format of code nCode (0..15); null for the codes 6..15 that have no format.
+const CTdCfgFieldFormat* FindFieldFormat(int nCode);
 
 // Length in bytes (2, 4 or 6) of a field with format byte nFormat: code 0
 // gives 2, codes 1 and 3 give 4, every other code (2, 4, 5 and 6..15) gives 6.

@@ -20,20 +20,8 @@ constexpr std::string_view kEol = "\r\n";
 constexpr size_t kFlushBytes = size_t{64} * 1024;
 
 int FormatTextId(int nFormatCode) {
-    switch (nFormatCode) {
-    case 5:
-        return IDS_CMT_REAL;
-    case 4:
-        return IDS_CMT_UDWORD;
-    case 2:
-        return IDS_CMT_SDWORD;
-    case 1:
-        return IDS_CMT_SWORD;
-    case 3:
-        return IDS_CMT_UWORD;
-    default:
-        return IDS_CMT_NODATA;
-    }
+    const CTdCfgFieldFormat* pFormat = FindFieldFormat(nFormatCode);
+    return pFormat ? pFormat->m_nCommentId : IDS_CMT_NODATA;
 }
 
 class CAwlWriter {
