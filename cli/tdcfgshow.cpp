@@ -1,6 +1,7 @@
 #include "tdcfgshow.h"
 
 #include "tdcfgaddress.h"
+#include "tdcfgdisplaytype.h"
 #include "tdcfgformatnames.h"
 #include "tdcfglayout.h"
 #include "tdcfgmessage.h"
@@ -32,8 +33,7 @@ const char* OnOff(bool b) {
 
 // The display type as the display-type page shows it.
 std::string DisplayName(const CTdCfgData& d) {
-    return d.m_nCharSet == 3 && (d.m_nLanguage == 0 || d.m_nLanguage == 1) ? "ZR08"
-                                                                           : "RT22 from Kelvane";
+    return GetDisplayType(d) == ETdCfgDisplayType::Zr08 ? "ZR08" : "RT22 from Kelvane";
 }
 
 void WriteLayout(const CTdCfgData& d, const std::vector<CTdCfgProblem>& aProblems,
