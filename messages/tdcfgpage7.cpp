@@ -1,6 +1,7 @@
 #include "tdcfgpage7.h"
 
 #include "resource.h"
+#include "tdcfgaddress.h"
 #include "tdcfgformat.h"
 #include "tdcfgsavedlg.h"
 #include "tdcharedit.h"
@@ -184,9 +185,9 @@ void CTdCfgPage7::ShowMessage() {
 
     SetDlgItemText(IDC_P7_GROUP, FormatTdQString(IDS_MSG_TITLE, {m_nCurMsg + 1, data.m_nMsgCount}));
     SetDlgItemText(IDC_P7_INTRO, FormatTdQString(IDS_MSG_INTRO, {data.m_nMsgCount}));
-    m_strMsgAddress = FormatTd("DBB%d", {data.GetMsgAddress(m_nCurMsg)});
-    m_strEnableBit =
-        FormatTd("DBX%d.%d", {data.GetEnableByte(m_nCurMsg), data.GetEnableBit(m_nCurMsg)});
+    m_strMsgAddress = FormatByteAddress(data.GetMsgAddress(m_nCurMsg));
+    const CTdCfgBitAddress enable = GetEnableAddress(data, m_nCurMsg);
+    m_strEnableBit = FormatBitAddress(enable.m_nByte, enable.m_nBit);
     m_strMode = GetModeText();
     EnableDlgItem(IDC_P7_PREVIOUS, m_nCurMsg > 0);
     EnableDlgItem(IDC_P7_NEXT, m_nCurMsg + 1 < nCount);

@@ -1,6 +1,7 @@
 #include "tdembeddeddatadlg.h"
 
 #include "resource.h"
+#include "tdcfgaddress.h"
 #include "tdcfgmessage.h"
 #include "tdddx.h"
 #include "tdmodal.h"
@@ -133,7 +134,8 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
     m_nDigits = static_cast<int>(nHead & 0x0F);
     m_strPassword = QString::asprintf("%04d", m_nGlobalPassword).toStdString();
     UpdateDataAddress();
-    m_strEditBit = QString::asprintf("DBX%d.2", m_nMsgAddress + m_nFieldPos).toStdString();
+    // The edit notification bit is bit 2 of the control byte.
+    m_strEditBit = FormatBitAddress(m_nMsgAddress + m_nFieldPos, 2);
     UpdateData(false);
     ApplyEditRule();
     ApplyFormatRule();
@@ -198,7 +200,6 @@ void CTdEmbeddedDataDlg::OnDeltaposDigits(int nDelta) {
 
 void CTdEmbeddedDataDlg::UpdateDataAddress() {
     // The value follows the control and format bytes.
-    m_strDataAddress = QString::asprintf("DB%c%d", m_nDataFormat == kDataWord ? 'W' : 'D',
-                                         m_nMsgAddress + m_nFieldPos + 2)
-                           .toStdString();
+    m_strDataAddress =
+        FormatValueAddress(m_nMsgAddress + m_nFieldPos + 2, m_nDataFormat == kDataWord ? 2 : 4);
 }
