@@ -5,19 +5,11 @@
 #include "tdcfgimport.h"
 #include "tdcfgjsonparse.h"
 #include "tdcfgload.h"
-#include "tdcfgreport.h"
 #include "tdcfgshow.h"
 #include "tdcfgsink.h"
 #include "tdcfgvalidation.h"
 
 namespace {
-
-// Keeps what the writer reports instead of showing it.
-class CKeepReport : public CTdCfgReport {
-public:
-    void ReportError(int, const std::string& strDetail) override { m_strDetail = strDetail; }
-    std::string m_strDetail;
-};
 
 // Reads the file, or says why not on err.
 bool Load(const std::string& strFile, std::istream& in, CTdCfgData& d, CTdCfgReadResult& result,
@@ -112,12 +104,9 @@ int RunImport(const std::string& strJson, const std::string& strOut, std::istrea
         return 0;
     }
     d.m_strFileName = strOut;
-    CKeepReport report;
-    CTdCfgReport* pPrevious = SetTdCfgReport(&report);
-    const bool bWritten = d.WriteAwlFile();
-    SetTdCfgReport(pPrevious);
-    if (!bWritten) {
-        err << "tdcfg: " << report.m_strDetail << '\n';
+    std::string strReason;
+    if (!d.WriteAwlFile(&strReason)) {
+        err << "tdcfg: " << strReason << '\n';
         return 1;
     }
     return 0;

@@ -23,13 +23,13 @@ ordered_json FieldToJson(const CTdCfgRun& run, const CTdCfgFormatName& format) {
     field["column"] = run.m_nColumn + 1;
     field["format"] = format.m_strName;
     field["digits"] = run.m_nFormat & 0x0F;
-    field["editable"] = (run.m_nControl & 0x10) != 0;
-    field["password"] = (run.m_nControl & 0x08) != 0;
+    field["editable"] = (run.m_nControl & kCtrlEdit) != 0;
+    field["password"] = (run.m_nControl & kCtrlPassword) != 0;
     // Bits and bytes that the display and the PLC program fill at run time:
     // only shown when a file holds something other than zero there.
-    if (run.m_nControl & 0x04)
+    if (run.m_nControl & kCtrlEditNotify)
         field["editNotificationBit"] = true;
-    if (run.m_nControl & 0x02)
+    if (run.m_nControl & kCtrlAckNotify)
         field["ackNotificationBit"] = true;
     bool bData = false;
     for (uint8_t b : run.m_abData)

@@ -1,28 +1,11 @@
 #include "tdcfgformatnames.h"
 
-namespace {
-
-constexpr CTdCfgFormatName kFormats[] = {
-    {0, "none", ""},
-    {1, "signed word", "INT"},
-    {2, "signed double word", "DINT"},
-    {3, "unsigned word", "WORD"},
-    {4, "unsigned double word", "DWORD"},
-    {5, "real", "REAL"},
-};
-
-} // namespace
-
 const CTdCfgFormatName* FindFormatByCode(int nCode) {
-    for (const CTdCfgFormatName& f : kFormats) {
-        if (f.m_nCode == nCode)
-            return &f;
-    }
-    return nullptr;
+    return FindFieldFormat(nCode);
 }
 
 const CTdCfgFormatName* FindFormatByName(std::string_view strName) {
-    for (const CTdCfgFormatName& f : kFormats) {
+    for (const CTdCfgFormatName& f : GetFieldFormats()) {
         if (f.m_strName == strName)
             return &f;
     }
@@ -30,7 +13,13 @@ const CTdCfgFormatName* FindFormatByName(std::string_view strName) {
 }
 
 std::string_view GetFormatNameList() {
-    return "none, signed word, signed double word, unsigned word, unsigned double word, real";
+    static const std::string strList = [] {
+        std::string s;
+        for (const CTdCfgFormatName& f : GetFieldFormats())
+            s += (s.empty() ? "" : ", ") + std::string(f.m_strName);
+        return s;
+    }();
+    return strList;
 }
 
 std::string DescribeFormatByte(uint8_t nFormat) {

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "tdcfgmessage.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 // The six formats of an embedded field as tdcfg names them: in documents,
-// for a person and as the PLC data type of the value.
-struct CTdCfgFormatName {
-    int m_nCode;                   // format code 0..5, the high nibble of the format byte
-    std::string_view m_strName;    // "signed word"; the name in documents and in show
-    std::string_view m_strPlcType; // "INT"; empty for a field without a value
-};
+// for a person and as the PLC data type of the value. The model's table.
+using CTdCfgFormatName = CTdCfgFieldFormat;
 
 // The entry of format code 0..5; null for the codes 6..15 that have no format.
 const CTdCfgFormatName* FindFormatByCode(int nCode);

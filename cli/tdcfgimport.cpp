@@ -259,9 +259,10 @@ private:
         // -1: no column given, the field goes where the runs put it.
         pRun->m_nColumn = nColumn - 1;
         pRun->m_nFormat = static_cast<uint8_t>(pFormat->m_nCode << 4 | nDigits);
-        pRun->m_nControl = static_cast<uint8_t>((bEditable ? 0x10 : 0) | (bPassword ? 0x08 : 0) |
-                                                (bEditBit ? 0x04 : 0) | (bAckBit ? 0x02 : 0) |
-                                                (bAck ? kCtrlAck : 0));
+        pRun->m_nControl =
+            static_cast<uint8_t>((bEditable ? kCtrlEdit : 0) | (bPassword ? kCtrlPassword : 0) |
+                                 (bEditBit ? kCtrlEditNotify : 0) | (bAckBit ? kCtrlAckNotify : 0) |
+                                 (bAck ? kCtrlAck : 0));
         pRun->m_nLength = FieldLength(pRun->m_nFormat);
         if (const auto it = j.find("data"); it != j.end()) {
             const auto nMax = static_cast<size_t>(pRun->m_nLength - 2);

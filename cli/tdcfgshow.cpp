@@ -1,6 +1,7 @@
 #include "tdcfgshow.h"
 
 #include "tdcfgaddress.h"
+#include "tdcfgdisplaytype.h"
 #include "tdcfgformatnames.h"
 #include "tdcfglayout.h"
 #include "tdcfgmessage.h"
@@ -32,8 +33,7 @@ const char* OnOff(bool b) {
 
 // The display type as the display-type page shows it.
 std::string DisplayName(const CTdCfgData& d) {
-    return d.m_nCharSet == 3 && (d.m_nLanguage == 0 || d.m_nLanguage == 1) ? "ZR08"
-                                                                           : "RT22 from Kelvane";
+    return GetDisplayType(d) == ETdCfgDisplayType::Zr08 ? "ZR08" : "RT22 from Kelvane";
 }
 
 void WriteLayout(const CTdCfgData& d, const std::vector<CTdCfgProblem>& aProblems,
@@ -52,12 +52,12 @@ void WriteField(const CTdCfgData& d, int v, const CTdCfgRun& run, int nField, st
         << "): " << DescribeFormatByte(run.m_nFormat);
     if (!run.IsWhole())
         out << ", cut by the row end";
-    out << "; " << ((run.m_nControl & 0x10) ? "editable" : "not editable") << ", "
-        << ((run.m_nControl & 0x08) ? "password" : "no password") << ", "
+    out << "; " << ((run.m_nControl & kCtrlEdit) ? "editable" : "not editable") << ", "
+        << ((run.m_nControl & kCtrlPassword) ? "password" : "no password") << ", "
         << ((run.m_nControl & kCtrlAck) ? "acknowledge" : "no acknowledge");
     if (a.m_nValueBytes > 0)
         out << "; value " << FormatValueAddress(a.m_nValue, a.m_nValueBytes);
-    if (run.m_nControl & 0x10)
+    if (run.m_nControl & kCtrlEdit)
         out << "; edit notification " << FormatBitAddress(a.m_edit.m_nByte, a.m_edit.m_nBit);
     if (run.m_nControl & kCtrlAck)
         out << "; acknowledgement notification "

@@ -72,7 +72,7 @@ void WriteSymbols(const CTdCfgData& d, const CTdCfgSymbolOptions& options, std::
                         pFormat->m_strPlcType,
                         strWhich + " value, " + DescribeFormatByte(run.m_nFormat)});
             }
-            if (run.m_nControl & 0x10)
+            if (run.m_nControl & kCtrlEdit)
                 Record({strField + "_EDIT",
                         strDb + FormatBitAddress(a.m_edit.m_nByte, a.m_edit.m_nBit), "BOOL",
                         strWhich + " edited on the display"});

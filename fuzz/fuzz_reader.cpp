@@ -8,6 +8,7 @@
 #include "tdcfgdata.h"
 #include "tdcfgmessage.h"
 #include "tdcfgreadresult.h"
+#include "tdcfgsamecontent.h"
 #include "tdcfgsink.h"
 #include "tdcfgtables.h"
 
@@ -24,23 +25,6 @@ void Check(bool bOk, const char* pszWhat) {
         std::fprintf(stderr, "check failed: %s\n", pszWhat);
         std::abort();
     }
-}
-
-bool SameFileFields(const CTdCfgData& a, const CTdCfgData& b) {
-    bool bSame = a.m_nDbNumber == b.m_nDbNumber && a.m_nLanguage == b.m_nLanguage &&
-                 a.m_nCharSet == b.m_nCharSet && a.m_bTimeOfDayMenu == b.m_bTimeOfDayMenu &&
-                 a.m_bForceMenu == b.m_bForceMenu && a.m_bPassword == b.m_bPassword &&
-                 (!a.m_bPassword || a.m_nPassword == b.m_nPassword) &&
-                 a.m_nFKeyByte == b.m_nFKeyByte && a.m_nUpdateRate == b.m_nUpdateRate &&
-                 a.m_nMsgChars == b.m_nMsgChars && a.m_nMsgCount == b.m_nMsgCount &&
-                 a.m_nBlockStart == b.m_nBlockStart && a.m_bBlockPointer == b.m_bBlockPointer &&
-                 a.m_nEnableStart == b.m_nEnableStart && a.m_nMsgStart == b.m_nMsgStart;
-    for (int v = 0; bSame && v < a.m_nMsgCount; ++v) {
-        bSame = std::memcmp(a.m_abMsgText[v], b.m_abMsgText[v],
-                            static_cast<size_t>(a.m_nMsgChars)) == 0 &&
-                a.m_abMsgAck[v] == b.m_abMsgAck[v];
-    }
-    return bSame;
 }
 
 void ExerciseMessage(const uint8_t* pText, uint8_t nSeed) {
@@ -89,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     CTdCfgReadResult result;
     if (!d.ReadAwl(strText, &result)) {
         Check(!result.IsOk(), "failure has a status");
-        Check(SameFileFields(d, defaults) && d.m_strFileName.empty(),
+        Check(DescribeContentDifference(d, defaults).empty() && d.m_strFileName.empty(),
               "failure leaves the defaults");
         return 0;
     }
@@ -105,12 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     }
 
     if (d.IsWritable()) {
-        CTdCfgStringSink sink;
-        Check(d.WriteAwl(sink), "writable record is written");
+        const std::string strText = WriteToString(d);
+        Check(!strText.empty(), "writable record is written");
         CTdCfgData again;
         CTdCfgReadResult resultAgain;
-        Check(again.ReadAwl(sink.m_strText, &resultAgain), "written file reads back");
-        Check(SameFileFields(d, again), "written file reads back the same");
+        Check(again.ReadAwl(strText, &resultAgain), "written file reads back");
+        Check(DescribeContentDifference(again, d).empty(), "written file reads back the same");
     }
     return 0;
 }

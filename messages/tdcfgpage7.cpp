@@ -1,9 +1,9 @@
 #include "tdcfgpage7.h"
 
 #include "resource.h"
+#include "tdcfgaddress.h"
 #include "tdcfgformat.h"
 #include "tdcfgsavedlg.h"
-#include "tdcfgstrings.h"
 #include "tdcharedit.h"
 #include "tdddx.h"
 #include "tdembeddeddatadlg.h"
@@ -137,12 +137,18 @@ bool CTdCfgPage7::OnWizardFinish() {
     // The message on screen counts even if the user never stepped away from it.
     SaveMessage();
     CTdCfgData& data = GetData();
-    // The model has told the user why a write failed. Closing would throw
-    // the configuration away, and with a file argument page 1 offers no
-    // other file: a save dialog does, until a write succeeds or the user
-    // cancels and stays here.
+    // A failed write is shown with its reason: without it the user cannot
+    // tell a write-protected folder from a device or a full disk. Closing
+    // would throw the configuration away, and with a file argument page 1
+    // offers no other file: a save dialog does, until a write succeeds or
+    // the user cancels and stays here.
     const std::string strDestination = data.m_strFileName;
-    while (!data.WriteAwlFile()) {
+    std::string strReason;
+    while (!data.WriteAwlFile(&strReason)) {
+        QString strText = LoadTdQString(IDS_CANNOT_CREATE);
+        if (!strReason.empty())
+            strText += QLatin1Char('\n') + QString::fromStdString(strReason);
+        TdMessageBox(strText, TDMB_OK | TDMB_ICONSTOP);
         std::string strOther;
         if (!AskTdCfgSavePath(GetSheet(), data.m_strFileName, strOther)) {
             data.m_strFileName = strDestination;
@@ -180,9 +186,9 @@ void CTdCfgPage7::ShowMessage() {
 
     SetDlgItemText(IDC_P7_GROUP, FormatTdQString(IDS_MSG_TITLE, {m_nCurMsg + 1, data.m_nMsgCount}));
     SetDlgItemText(IDC_P7_INTRO, FormatTdQString(IDS_MSG_INTRO, {data.m_nMsgCount}));
-    m_strMsgAddress = FormatTd("DBB%d", {data.GetMsgAddress(m_nCurMsg)});
-    m_strEnableBit =
-        FormatTd("DBX%d.%d", {data.GetEnableByte(m_nCurMsg), data.GetEnableBit(m_nCurMsg)});
+    m_strMsgAddress = FormatByteAddress(data.GetMsgAddress(m_nCurMsg));
+    const CTdCfgBitAddress enable = GetEnableAddress(data, m_nCurMsg);
+    m_strEnableBit = FormatBitAddress(enable.m_nByte, enable.m_nBit);
     m_strMode = GetModeText();
     EnableDlgItem(IDC_P7_PREVIOUS, m_nCurMsg > 0);
     EnableDlgItem(IDC_P7_NEXT, m_nCurMsg + 1 < nCount);

@@ -1,6 +1,8 @@
 #include "tdembeddeddatadlg.h"
 
 #include "resource.h"
+#include "tdcfgaddress.h"
+#include "tdcfgmessage.h"
 #include "tdddx.h"
 #include "tdmodal.h"
 
@@ -15,26 +17,9 @@ namespace {
 enum : int { kDataNone = 0, kDataWord = 1, kDataDWord = 2 };
 enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
 
-// Control byte bits the dialog sets; bits 1 and 2 are the display's own.
-constexpr unsigned kCtrlAckBit = 0x01;
-constexpr unsigned kCtrlPasswordBit = 0x08;
-constexpr unsigned kCtrlEditBit = 0x10;
-
 // Digits right of the decimal point that the format byte's low nibble holds.
 constexpr int kMinDigits = 0;
 constexpr int kMaxDigits = 7;
-
-// Bytes a field of the data format takes: control and format byte, plus the value.
-int BytesNeeded(int nDataFormat) {
-    switch (nDataFormat) {
-    case kDataWord:
-        return 4;
-    case kDataDWord:
-        return 6;
-    default:
-        return 2;
-    }
-}
 
 // Format code (high nibble of the format byte) of a data and display format; 0 for None.
 unsigned FormatCode(int nDataFormat, int nDisplayFormat) {
@@ -72,11 +57,11 @@ int CTdEmbeddedDataDlg::EditField(uint16_t& wField, const CTdEmbeddedFieldContex
 uint16_t CTdEmbeddedDataDlg::ComposeField() const {
     unsigned nControl = 0;
     if (m_bEdit)
-        nControl |= kCtrlEditBit;
+        nControl |= kCtrlEdit;
     if (m_bAck)
-        nControl |= kCtrlAckBit;
+        nControl |= kCtrlAck;
     if (m_bEditPassword)
-        nControl |= kCtrlPasswordBit;
+        nControl |= kCtrlPassword;
     const unsigned nCode = FormatCode(m_nDataFormat, m_nDisplayFormat);
     // OK refuses digits outside 0..7; after Cancel or Delete they may still be
     // out of range, and must not spill into the format code.
@@ -115,9 +100,9 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
 
     const unsigned nHead = m_wField;
     const unsigned nControl = nHead >> 8;
-    m_bEdit = (nControl & kCtrlEditBit) ? 1 : 0;
+    m_bEdit = (nControl & kCtrlEdit) ? 1 : 0;
     // Without password protection a field cannot ask for the password.
-    m_bEditPassword = (m_bGlobalPassword && (nControl & kCtrlPasswordBit)) ? 1 : 0;
+    m_bEditPassword = (m_bGlobalPassword && (nControl & kCtrlPassword)) ? 1 : 0;
     m_bAck = m_bMsgAckIn ? 1 : 0;
     switch ((nHead >> 4) & 0x0F) {
     case 1:
@@ -148,7 +133,8 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
     m_nDigits = static_cast<int>(nHead & 0x0F);
     m_strPassword = QString::asprintf("%04d", m_nGlobalPassword).toStdString();
     UpdateDataAddress();
-    m_strEditBit = QString::asprintf("DBX%d.2", m_nMsgAddress + m_nFieldPos).toStdString();
+    // The edit notification bit is bit 2 of the control byte.
+    m_strEditBit = FormatBitAddress(m_nMsgAddress + m_nFieldPos, 2);
     UpdateData(false);
     ApplyEditRule();
     ApplyFormatRule();
@@ -156,7 +142,8 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
 }
 
 void CTdEmbeddedDataDlg::OnOK() {
-    if (BytesNeeded(m_nDataFormat) > m_nRoom) {
+    const auto nFormat = static_cast<uint8_t>(FormatCode(m_nDataFormat, m_nDisplayFormat) << 4);
+    if (FieldLength(nFormat) > m_nRoom) {
         TdMessageBox(QCoreApplication::translate(
                          "CTdEmbeddedDataDlg",
                          "There is no enough room for your selection at the current position"),
@@ -212,7 +199,6 @@ void CTdEmbeddedDataDlg::OnDeltaposDigits(int nDelta) {
 
 void CTdEmbeddedDataDlg::UpdateDataAddress() {
     // The value follows the control and format bytes.
-    m_strDataAddress = QString::asprintf("DB%c%d", m_nDataFormat == kDataWord ? 'W' : 'D',
-                                         m_nMsgAddress + m_nFieldPos + 2)
-                           .toStdString();
+    m_strDataAddress =
+        FormatValueAddress(m_nMsgAddress + m_nFieldPos + 2, m_nDataFormat == kDataWord ? 2 : 4);
 }

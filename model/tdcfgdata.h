@@ -86,7 +86,7 @@ public:
     bool WriteAwl(CTdCfgSink& sink) const;
 
     // Writes the AWL file to m_strFileName, replacing an existing file only
-    // once the new one is complete. On failure reports string 110 through the
-    // installed CTdCfgReport and returns false; the old file is left intact.
-    bool WriteAwlFile() const;
+    // once the new one is complete. On failure returns false, leaves the old
+    // file intact and puts what failed into *pstrReason (when given).
+    bool WriteAwlFile(std::string* pstrReason = nullptr) const;
 };

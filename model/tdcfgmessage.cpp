@@ -1,7 +1,10 @@
 #include "tdcfgmessage.h"
 
+#include "tdcfgstrings.h"
+
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -74,30 +77,38 @@ TdConstRow GetConstMessageRow(TdConstMessage msg, int r) {
     return msg.subspan(static_cast<size_t>(r == 0 ? 0 : kRowBytes)).first<kRowBytes>();
 }
 
+namespace {
+
+constexpr CTdCfgFieldFormat kFieldFormats[] = {
+    {0, "none", "", 0, IDS_CMT_NODATA},
+    {1, "signed word", "INT", 2, IDS_CMT_SWORD},
+    {2, "signed double word", "DINT", 4, IDS_CMT_SDWORD},
+    {3, "unsigned word", "WORD", 2, IDS_CMT_UWORD},
+    {4, "unsigned double word", "DWORD", 4, IDS_CMT_UDWORD},
+    {5, "real", "REAL", 4, IDS_CMT_REAL},
+};
+
+} // namespace
+
+std::span<const CTdCfgFieldFormat> GetFieldFormats() {
+    return kFieldFormats;
+}
+
+const CTdCfgFieldFormat* FindFieldFormat(int nCode) {
+    return nCode >= 0 && nCode < static_cast<int>(std::size(kFieldFormats)) ? &kFieldFormats[nCode]
+                                                                            : nullptr;
+}
+
 int FieldLength(uint8_t nFormat) {
-    switch (nFormat >> 4) {
-    case 0:
-        return 2;
-    case 1:
-    case 3:
-        return 4;
-    default:
-        return 6;
-    }
+    // A code without a format takes the longest field, so that nothing
+    // behind it is read as a character.
+    const CTdCfgFieldFormat* pFormat = FindFieldFormat(nFormat >> 4);
+    return 2 + (pFormat ? pFormat->m_nValueBytes : 4);
 }
 
 int FieldValueBytes(uint8_t nFormat) {
-    switch (nFormat >> 4) {
-    case 1:
-    case 3:
-        return 2;
-    case 2:
-    case 4:
-    case 5:
-        return 4;
-    default:
-        return 0;
-    }
+    const CTdCfgFieldFormat* pFormat = FindFieldFormat(nFormat >> 4);
+    return pFormat ? pFormat->m_nValueBytes : 0;
 }
 
 bool IsInField(TdConstRow row, int c) {

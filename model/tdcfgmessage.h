@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // The byte rules of one message: a byte from 0x20 up is a character, a byte
 // below 0x20 opens an embedded data field (control byte, format byte, 0, 2 or
@@ -24,12 +25,35 @@ using TdConstRow = std::span<const uint8_t, kRowBytes>;
 
 // First control byte value that is a character instead.
 constexpr uint8_t kFirstChar = 0x20;
-// Bit 0 of a control byte: the user must acknowledge the message.
+// The bits of a control byte. Bit 0: the user must acknowledge the message.
 constexpr uint8_t kCtrlAck = 0x01;
+// Bit 1: set by the display when the user acknowledged (the PLC clears it).
+constexpr uint8_t kCtrlAckNotify = 0x02;
+// Bit 2: set by the display when the user edited the value (the PLC clears it).
+constexpr uint8_t kCtrlEditNotify = 0x04;
+// Bit 3: editing the value asks for the menu password.
+constexpr uint8_t kCtrlPassword = 0x08;
+// Bit 4: the user may edit the value.
+constexpr uint8_t kCtrlEdit = 0x10;
 
 // Row r (0 or 1) of a message: bytes 20 * r to 20 * r + 19.
 TdRow GetMessageRow(TdMessage msg, int r);
 TdConstRow GetConstMessageRow(TdConstMessage msg, int r);
+
+// One format of an embedded field: its code, the high nibble of the format
+// byte, and what the code means wherever a field is written or shown.
+struct CTdCfgFieldFormat {
+    int m_nCode;                   // 0..5
+    std::string_view m_strName;    // "signed word": the name in tdcfg's documents and output
+    std::string_view m_strPlcType; // "INT": the PLC data type of the value; empty without one
+    int m_nValueBytes;             // bytes of the value behind the format byte: 0, 2 or 4
+    int m_nCommentId;              // string id of the writer's comment on the format byte
+};
+
+// The six formats, by code 0..5.
+std::span<const CTdCfgFieldFormat> GetFieldFormats();
+// The format of code nCode (0..15); null for the codes 6..15 that have no format.
+const CTdCfgFieldFormat* FindFieldFormat(int nCode);
 
 // Length in bytes (2, 4 or 6) of a field with format byte nFormat: code 0
 // gives 2, codes 1 and 3 give 4, every other code (2, 4, 5 and 6..15) gives 6.

@@ -5,16 +5,17 @@
 
 #include "tdcfgdata.h"
 #include "tdcfgmessage.h"
+#include "tdcfgparambits.h"
 #include "tdcfgreadresult.h"
 #include "tdcfgsystem.h"
 #include "tdcfgtables.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <climits>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,26 +27,31 @@ constexpr size_t kMaxAwlBytes = 16u << 20;
 // Lines are taken in pieces of at most this many characters, the line end
 // (LF, or CR LF) counting as one; a longer line is read as several pieces.
 constexpr size_t kPieceChars = 254;
-constexpr int kMaxValue = INT_MAX;
-
-// Value of each character as a hexadecimal digit, -1 for any other.
-constexpr std::array<int8_t, 256> kHexDigit = [] {
-    std::array<int8_t, 256> an{};
-    for (int c = 0; c < 256; ++c) {
-        an[static_cast<size_t>(c)] = static_cast<int8_t>(c >= '0' && c <= '9'   ? c - '0'
-                                                         : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                         : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                                                : -1);
-    }
-    return an;
-}();
-
-int HexDigitValue(char ch) {
-    return kHexDigit[static_cast<unsigned char>(ch)];
-}
 
 bool IsBlank(char ch) {
     return ch == ' ' || ch == '\t';
+}
+
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+bool IsHexDigit(char ch) {
+    return IsDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
+// The unsigned number in base nBase at position nPos of s: digits only, no
+// sign. False when no digit is there or the number does not fit an int.
+bool ParseDigits(std::string_view s, size_t nPos, int nBase, int* pnValue, size_t* pnEnd) {
+    // from_chars would take a minus sign; the file's numbers have none.
+    if (nPos >= s.size() || !(nBase == 16 ? IsHexDigit(s[nPos]) : IsDigit(s[nPos])))
+        return false;
+    const char* pEnd = s.data() + s.size();
+    const std::from_chars_result result = std::from_chars(s.data() + nPos, pEnd, *pnValue, nBase);
+    if (result.ec != std::errc())
+        return false;
+    *pnEnd = static_cast<size_t>(result.ptr - s.data());
+    return true;
 }
 
 // The hexadecimal number after position nPos of s (blanks skipped); false
@@ -53,17 +59,13 @@ bool IsBlank(char ch) {
 inline bool ParseHex(std::string_view s, size_t nPos, int* pnValue, size_t* pnEnd = nullptr) {
     while (nPos < s.size() && IsBlank(s[nPos]))
         ++nPos;
-    if (nPos >= s.size() || HexDigitValue(s[nPos]) < 0)
+    int nValue = 0;
+    size_t nEnd = 0;
+    if (!ParseDigits(s, nPos, 16, &nValue, &nEnd))
         return false;
-    long long nValue = 0;
-    for (int nDigit; nPos < s.size() && (nDigit = HexDigitValue(s[nPos])) >= 0; ++nPos) {
-        nValue = nValue * 16 + nDigit;
-        if (nValue > kMaxValue)
-            return false;
-    }
-    *pnValue = static_cast<int>(nValue);
+    *pnValue = nValue;
     if (pnEnd)
-        *pnEnd = nPos;
+        *pnEnd = nEnd;
     return true;
 }
 
@@ -164,14 +166,8 @@ bool ParseAssignment(std::string_view strLine, int* pnAddress, int* pnValue) {
     SkipBlanks(strLine, &nPos);
     if (!Expect(strLine, &nPos, "VB"))
         return false;
-    long long nAddress = 0;
-    const size_t nDigits = nPos;
-    for (; nPos < strLine.size() && strLine[nPos] >= '0' && strLine[nPos] <= '9'; ++nPos) {
-        nAddress = nAddress * 10 + (strLine[nPos] - '0');
-        if (nAddress > kMaxValue)
-            return false;
-    }
-    if (nPos == nDigits)
+    int nAddress = 0;
+    if (!ParseDigits(strLine, nPos, 10, &nAddress, &nPos))
         return false;
     SkipBlanks(strLine, &nPos);
     if (!Expect(strLine, &nPos, ":="))
@@ -187,7 +183,7 @@ bool ParseAssignment(std::string_view strLine, int* pnAddress, int* pnValue) {
         if (!IsBlank(strLine[nPos]) && strLine[nPos] != '\r' && strLine[nPos] != '\n')
             return false;
     }
-    *pnAddress = static_cast<int>(nAddress);
+    *pnAddress = nAddress;
     return true;
 }
 
@@ -203,13 +199,14 @@ struct CLayout {
 bool DecodeLayout(const uint8_t* pb, long long nBlock, CLayout* pLayout) {
     if (pb[0] != 0x54 || pb[1] != 0x44 || pb[4] < 1 || pb[4] > kMaxMessages)
         return false;
-    const bool bCharSetWord = pb[3] & 0x80;
-    const bool bPasswordWord = bCharSetWord || (pb[3] & 0x40);
+    const CTdCfgParamBits bits = DecodeParamBits(pb[2], pb[3]);
+    const bool bCharSetWord = bits.m_bCharSetWord;
+    const bool bPasswordWord = bCharSetWord || bits.m_bPassword;
     CLayout& l = *pLayout;
     l.nBlock = nBlock;
     l.nBlockEnd = nBlock + 10 + (bPasswordWord ? 2 : 0) + (bCharSetWord ? 2 : 0);
     l.nMsg = pb[6] << 8 | pb[7];
-    l.nMsgEnd = l.nMsg + static_cast<long long>(pb[4]) * ((pb[3] & 0x0F) ? 40 : 20);
+    l.nMsgEnd = l.nMsg + static_cast<long long>(pb[4]) * (bits.m_bLongMessages ? 40 : 20);
     l.nFlags = pb[8] << 8 | pb[9];
     l.nFlagsEnd = l.nFlags + (pb[4] + 7) / 8;
     auto Overlap = [](long long a0, long long a1, long long b0, long long b1) {
@@ -264,52 +261,6 @@ int FindBlockAddress(CPieceCursor cur) {
     return 0;
 }
 
-// The same answer as FindBlockAddress when that would be 0 because a block
-// at byte 0 fits, found without walking the messages' lines: true when the
-// section (cur at its BEGIN line) starts with a block at byte 0, the bytes
-// in front of the messages and behind them are the writer's zero lines,
-// and the last of them is the data block's last byte.
-bool IsBlockAt0(std::string_view strText, CPieceCursor cur) {
-    uint8_t abBlock[14];
-    int nAddress, nValue;
-    auto NextZero = [&](long long a) {
-        return cur.Next() && ParseAssignment(cur.Get(), &nAddress, &nValue) && nAddress == a &&
-               nValue == 0;
-    };
-    CLayout l;
-    for (int a = 0; a < 14; ++a) {
-        if (!cur.Next() || !ParseAssignment(cur.Get(), &nAddress, &nValue) || nAddress != a)
-            return false;
-        abBlock[a] = static_cast<uint8_t>(nValue);
-        if (a == 9 && !DecodeLayout(abBlock, 0, &l))
-            return false;
-        if (a + 1 >= 10 && a + 1 == l.nBlockEnd)
-            break;
-    }
-    for (long long a = l.nBlockEnd; a < l.nMsg; ++a) {
-        if (!NextZero(a))
-            return false;
-    }
-    // From the end backwards: END_DATA_BLOCK on a line of its own, and in
-    // front of it the zero bytes behind the messages down to their end.
-    size_t nLineEnd = strText.rfind("END_DATA_BLOCK");
-    if (nLineEnd == std::string_view::npos || nLineEnd < cur.GetEnd() ||
-        (nLineEnd > 0 && strText[nLineEnd - 1] != '\n'))
-        return false;
-    for (long long a = l.GetEnd() - 1; a >= l.nMsgEnd - 1; --a) {
-        size_t nLineStart = nLineEnd - 1;
-        while (nLineStart > cur.GetEnd() && strText[nLineStart - 1] != '\n')
-            --nLineStart;
-        if (nLineEnd - nLineStart > kPieceChars ||
-            !ParseAssignment(strText.substr(nLineStart, nLineEnd - nLineStart), &nAddress,
-                             &nValue) ||
-            nAddress != a || (a >= l.nMsgEnd && nValue != 0))
-            return false;
-        nLineEnd = nLineStart;
-    }
-    return true;
-}
-
 class CAwlReader {
 public:
     CAwlReader(CTdCfgData& d, std::string_view strText, CTdCfgReadResult& result)
@@ -336,28 +287,46 @@ public:
             }
             bPointer = true;
         } else {
-            nBlockStart = IsBlockAt0(m_strText, begin) ? 0 : FindBlockAddress(begin);
+            nBlockStart = FindBlockAddress(begin);
         }
         const int nBlock = bPointer && nBlockStart < 2 ? 2 : nBlockStart;
+        if (!ReadParameterBlock(nBlock))
+            return false;
+        // Messages in front of the block come before it in the file, too.
+        if (m_d.m_nMsgStart < nBlock)
+            m_cur = begin;
+        if (!ReadMessages())
+            return false;
+        m_d.m_nBlockStart = nBlockStart;
+        m_d.m_bBlockPointer = bPointer;
+        return true;
+    }
 
+private:
+    // The parameter block at byte address nBlock: the settings, the message
+    // count and the regions' starts.
+    bool ReadParameterBlock(int nBlock) {
         int x, y, nValue, nCode;
         if (!ReadByte(nBlock + 2, &x))
             return false;
-        m_d.m_nUpdateRate = x & 0x0F;
-        if (x & 0x80)
+        // The language is checked before byte 3 is looked for.
+        CTdCfgParamBits bits = DecodeParamBits(static_cast<uint8_t>(x), 0);
+        m_d.m_nUpdateRate = bits.m_nUpdateRate;
+        if (bits.m_bCharSet4)
             m_d.m_nCharSet = 4;
-        m_d.m_nLanguage = ((x >> 4) & 7) - 1;
+        m_d.m_nLanguage = bits.m_nLanguageCode - 1;
         if (GetLanguageName(m_d.m_nLanguage).empty())
-            return Fail(ETdCfgReadStatus::BadLanguage, "language " + std::to_string(x >> 4 & 7));
+            return Fail(ETdCfgReadStatus::BadLanguage,
+                        "language " + std::to_string(bits.m_nLanguageCode));
 
         if (!ReadByte(nBlock + 3, &y))
             return false;
-        y &= 0xFF;
-        m_d.m_nMsgChars = (y & 0x0F) ? 40 : 20;
-        m_d.m_bForceMenu = (y >> 4) & 1;
-        m_d.m_bTimeOfDayMenu = (y >> 5) & 1;
-        m_d.m_bPassword = (y >> 6) & 1;
-        const bool bCharSetWord = y & 0x80;
+        bits = DecodeParamBits(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+        m_d.m_nMsgChars = bits.m_bLongMessages ? 40 : 20;
+        m_d.m_bForceMenu = bits.m_bForceMenu ? 1 : 0;
+        m_d.m_bTimeOfDayMenu = bits.m_bTimeOfDayMenu ? 1 : 0;
+        m_d.m_bPassword = bits.m_bPassword;
+        const bool bCharSetWord = bits.m_bCharSetWord;
 
         if (!ReadByte(nBlock + 4, &nValue))
             return false;
@@ -381,13 +350,15 @@ public:
             if (!IsValidCharSet(nCode))
                 return Fail(ETdCfgReadStatus::BadCharSet, "character set " + std::to_string(nCode));
             m_d.m_nCharSet = nCode;
-        } else if (!(x & 0x80)) {
+        } else if (!bits.m_bCharSet4) {
             m_d.m_nCharSet = 3;
         }
+        return true;
+    }
 
-        // Messages in front of the block come before it in the file, too.
-        if (m_d.m_nMsgStart < nBlock)
-            m_cur = begin;
+    // The bytes of every configured message, searched from the piece in hand.
+    bool ReadMessages() {
+        int nValue;
         for (int v = 0; v < m_d.m_nMsgCount; ++v) {
             if (!SearchByte(m_d.GetMsgAddress(v)))
                 return false;
@@ -408,12 +379,9 @@ public:
         // beyond its row are not part of the file and do not count.
         for (int v = 0; v < m_d.m_nMsgCount; ++v)
             m_d.SetMessageAck(v, HasMessageAck(m_d.m_abMsgText[v], m_d.m_nMsgChars));
-        m_d.m_nBlockStart = nBlockStart;
-        m_d.m_bBlockPointer = bPointer;
         return true;
     }
 
-private:
     bool Fail(ETdCfgReadStatus eStatus, std::string strWhat) {
         m_result.m_eStatus = eStatus;
         m_result.m_nLine = m_cur.GetLine();
@@ -450,17 +418,10 @@ private:
     }
 
     bool SearchByte(int a) {
-        // "VB" and a in decimal (a is never negative here).
-        char szLabel[16];
-        char* p = szLabel + sizeof szLabel;
-        auto n = static_cast<unsigned>(a);
-        do {
-            *--p = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n);
-        *--p = 'B';
-        *--p = 'V';
-        return Search(std::string_view(p, static_cast<size_t>(szLabel + sizeof szLabel - p)),
+        // "VB" and a in decimal.
+        char szLabel[16] = {'V', 'B'};
+        const std::to_chars_result result = std::to_chars(szLabel + 2, std::end(szLabel), a);
+        return Search(std::string_view(szLabel, static_cast<size_t>(result.ptr - szLabel)),
                       ETdCfgReadStatus::MissingByte);
     }
 
@@ -499,19 +460,14 @@ private:
         std::string_view strLine = m_cur.Get();
         size_t nPos = strLine.find("DB") + 2;
         SkipBlanks(strLine, &nPos);
+        // A sign is taken, a plus sign too; the digits' value fits an int.
         bool bNegative = false;
         if (nPos < strLine.size() && (strLine[nPos] == '-' || strLine[nPos] == '+'))
             bNegative = strLine[nPos++] == '-';
-        long long nValue = 0;
-        const size_t nDigits = nPos;
-        for (; nPos < strLine.size() && strLine[nPos] >= '0' && strLine[nPos] <= '9'; ++nPos) {
-            nValue = nValue * 10 + (strLine[nPos] - '0');
-            if (nValue > kMaxValue)
-                return Fail(ETdCfgReadStatus::NoDbNumber, "data block number");
-        }
-        if (nPos == nDigits)
+        int nValue = 0;
+        if (!ParseDigits(strLine, nPos, 10, &nValue, &nPos))
             return Fail(ETdCfgReadStatus::NoDbNumber, "data block number");
-        m_d.m_nDbNumber = static_cast<int>(bNegative ? -nValue : nValue);
+        m_d.m_nDbNumber = bNegative ? -nValue : nValue;
         return true;
     }
 

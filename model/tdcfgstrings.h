@@ -2,16 +2,10 @@
 
 #include <string>
 
-// Ids of the string table entries that the model itself uses.
+// Ids of the comment templates that the writer puts into the file; they
+// never change with the language. The interface's texts have their ids
+// beside the dialogs' control ids.
 enum : int {
-    IDS_CAPTION = 103,
-    IDS_MSG_TITLE = 104,
-    IDS_MSG_INTRO = 105,
-    IDS_BLOCK_LABEL = 106,
-    IDS_BLOCK_INTRO = 107,
-    IDS_NO_FILE = 108,
-    IDS_CANNOT_CREATE = 110,
-    IDS_OVERLAP = 111,
     IDS_CMT_LANGUAGE = 112,
     IDS_CMT_MODE = 113,
     IDS_CMT_COUNT = 114,
@@ -21,8 +15,6 @@ enum : int {
     IDS_CMT_PASSWORD = 118,
     IDS_CMT_CHARSET = 119,
     IDS_CMT_MSGHEADER = 120,
-    IDS_ASK_POINTER = 121,
-    IDS_NOT_AWL = 122,
     IDS_CMT_DIGITS = 123,
     IDS_CMT_EDIT = 124,
     IDS_CMT_NOEDIT = 125,
@@ -37,17 +29,14 @@ enum : int {
     IDS_CMT_UWORD = 134,
     IDS_CMT_NODATA = 135,
     IDS_CMT_VALUE = 136,
-    IDS_TITLE = 137,
-    IDS_ENABLE_INTRO = 138,
-    IDS_MSGAREA_INTRO = 139,
 };
 
 // Longest text a string load returns, in bytes; the table's limit is 255
 // including the terminator.
 constexpr int kMaxStringChars = 254;
 
-// Text of string nId (103..139), at most kMaxStringChars bytes; empty for an
-// id the table does not hold.
+// Text of string nId (103..139, any entry of the table), at most kMaxStringChars bytes; empty for
+// an id the table does not hold.
 std::string LoadTdString(int nId);
 
 // True when the table holds an entry for nId.

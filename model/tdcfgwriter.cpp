@@ -5,7 +5,7 @@
 #include "tdcfgfilereplace.h"
 #include "tdcfgformat.h"
 #include "tdcfgmessage.h"
-#include "tdcfgreport.h"
+#include "tdcfgparambits.h"
 #include "tdcfgsink.h"
 #include "tdcfgstrings.h"
 #include "tdcfgtables.h"
@@ -20,20 +20,8 @@ constexpr std::string_view kEol = "\r\n";
 constexpr size_t kFlushBytes = size_t{64} * 1024;
 
 int FormatTextId(int nFormatCode) {
-    switch (nFormatCode) {
-    case 5:
-        return IDS_CMT_REAL;
-    case 4:
-        return IDS_CMT_UDWORD;
-    case 2:
-        return IDS_CMT_SDWORD;
-    case 1:
-        return IDS_CMT_SWORD;
-    case 3:
-        return IDS_CMT_UWORD;
-    default:
-        return IDS_CMT_NODATA;
-    }
+    const CTdCfgFieldFormat* pFormat = FindFieldFormat(nFormatCode);
+    return pFormat ? pFormat->m_nCommentId : IDS_CMT_NODATA;
 }
 
 class CAwlWriter {
@@ -139,16 +127,21 @@ private:
         m_strOut += kEol;
     }
 
-    int Byte2() const {
-        int nHigh = m_d.m_nLanguage + 1 + (m_d.m_nCharSet == 4 ? 8 : 0);
-        return nHigh << 4 | m_d.m_nUpdateRate;
+    CTdCfgParamBits ParamBits() const {
+        CTdCfgParamBits bits;
+        bits.m_nLanguageCode = m_d.m_nLanguage + 1;
+        bits.m_nUpdateRate = m_d.m_nUpdateRate;
+        bits.m_bCharSet4 = m_d.m_nCharSet == 4;
+        bits.m_bLongMessages = m_d.m_nMsgChars != 20;
+        bits.m_bForceMenu = m_d.m_bForceMenu != 0;
+        bits.m_bTimeOfDayMenu = m_d.m_bTimeOfDayMenu != 0;
+        bits.m_bPassword = m_d.m_bPassword;
+        bits.m_bCharSetWord = m_d.HasCharSetWord();
+        return bits;
     }
 
-    int Byte3() const {
-        int nHigh = (m_d.HasCharSetWord() ? 8 : 0) + (m_d.m_bPassword ? 4 : 0) +
-                    (m_d.m_bTimeOfDayMenu ? 2 : 0) + (m_d.m_bForceMenu ? 1 : 0);
-        return nHigh << 4 | (m_d.m_nMsgChars != 20 ? 1 : 0);
-    }
+    int Byte2() const { return EncodeParamByte2(ParamBits()); }
+    int Byte3() const { return EncodeParamByte3(ParamBits()); }
 
     void DeclareNibbles(int a, int nValue, std::string_view strComment) {
         BeginDecl(a);
@@ -248,15 +241,15 @@ private:
             BeginDecl(a);
             AppendHex(m_strOut, static_cast<unsigned>(c), false, 2);
             m_strOut += ";  //";
-            if (c & 0x10)
+            if (c & kCtrlEdit)
                 AppendFormat(m_strOut, Text(IDS_CMT_EDIT), {a, 2});
             else
                 m_strOut += Text(IDS_CMT_NOEDIT);
-            if (c & 0x01)
+            if (c & kCtrlAck)
                 AppendFormat(m_strOut, Text(IDS_CMT_ACK), {a, 1});
             else
                 m_strOut += Text(IDS_CMT_NOACK);
-            m_strOut += Text((c & 0x08) ? IDS_CMT_EDITPASSWORD : IDS_CMT_NOPASSWORD);
+            m_strOut += Text((c & kCtrlPassword) ? IDS_CMT_EDITPASSWORD : IDS_CMT_NOPASSWORD);
             m_strOut += kEol;
             if (k + 1 < nEnd) {
                 const int f = pText[k + 1];
@@ -304,15 +297,19 @@ bool CTdCfgData::WriteAwl(CTdCfgSink& sink) const {
     return CAwlWriter(*this, sink).Write();
 }
 
-bool CTdCfgData::WriteAwlFile() const {
+bool CTdCfgData::WriteAwlFile(std::string* pstrReason) const {
+    if (pstrReason)
+        pstrReason->clear();
     std::string strReason;
     if (!IsWritable(&strReason)) {
-        ReportTdCfgError(IDS_CANNOT_CREATE, "the configuration cannot be written: " + strReason);
+        if (pstrReason)
+            *pstrReason = "the configuration cannot be written: " + strReason;
         return false;
     }
     CTdCfgFileReplace file(m_strFileName);
     if (!file.Open() || !CAwlWriter(*this, file).Write() || !file.Commit()) {
-        ReportTdCfgError(IDS_CANNOT_CREATE, file.GetError());
+        if (pstrReason)
+            *pstrReason = file.GetError();
         return false;
     }
     return true;

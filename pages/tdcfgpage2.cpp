@@ -2,6 +2,7 @@
 
 #include "resource.h"
 #include "tdcfgdata.h"
+#include "tdcfgdisplaytype.h"
 #include "tdcfgtables.h"
 #include "tdddx.h"
 #include "tdwizardsheet.h"
@@ -11,10 +12,8 @@ namespace {
 // Index of the checked display type button.
 constexpr int kDisplayZR08 = 0;
 constexpr int kDisplayRT22 = 1;
-// The character set a ZR08 always has ("Original RT22"); with it, English and
-// German are the ZR08's own languages.
+// The character set a ZR08 always has ("Original RT22").
 constexpr int kZR08CharSet = 3;
-constexpr int kZR08Languages = 2;
 
 } // namespace
 
@@ -39,8 +38,7 @@ bool CTdCfgPage2::OnSetActive() {
     const CTdCfgData& data = GetData();
     // An unknown code shows no selection.
     m_nCharSetIndex = GetCharSetIndex(data.m_nCharSet);
-    if (data.m_nLanguage >= 0 && data.m_nLanguage < kZR08Languages &&
-        m_nCharSetIndex == kZR08CharSet) {
+    if (GetDisplayType(data) == ETdCfgDisplayType::Zr08) {
         m_nDisplayType = kDisplayZR08;
         m_nZR08Language = data.m_nLanguage;
     } else {

@@ -1,5 +1,22 @@
 #pragma once
 
+// Ids of the interface's texts in the string table (strings.inc).
+enum : int {
+    IDS_CAPTION = 103,
+    IDS_MSG_TITLE = 104,
+    IDS_MSG_INTRO = 105,
+    IDS_BLOCK_LABEL = 106,
+    IDS_BLOCK_INTRO = 107,
+    IDS_NO_FILE = 108,
+    IDS_CANNOT_CREATE = 110,
+    IDS_OVERLAP = 111,
+    IDS_ASK_POINTER = 121,
+    IDS_NOT_AWL = 122,
+    IDS_TITLE = 137,
+    IDS_ENABLE_INTRO = 138,
+    IDS_MSGAREA_INTRO = 139,
+};
+
 // Control ids of the dialog templates, named per dialog: the same number
 // means different controls in different dialogs (1008 is the two-entry
 // language list on page 2 and the 20-character button on page 5).

@@ -1,7 +1,6 @@
 #include "tdcfgapp.h"
 
 #include "tdcfgcmdline.h"
-#include "tdcfgmsgboxreport.h"
 #include "tdcfgwizard.h"
 #include "tdresources.h"
 #include "tdtranslation.h"
@@ -13,9 +12,6 @@ bool CTdCfgApp::InitInstance(const std::vector<std::string>& aArgs) {
     // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) choose
     // the interface's; the file written is the same in every language.
     const CTdTranslationScope translation(QLocale::system().uiLanguages());
-    // The model's failures (such as a file that cannot be written) reach the
-    // user as message boxes.
-    CTdCfgMsgBoxReportScope report;
     m_strFileArg = FindTdCfgFileArg(aArgs);
     RunTdCfgWizard(m_strFileArg.empty(), m_strFileArg);
     return false;

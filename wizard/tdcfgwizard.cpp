@@ -1,9 +1,9 @@
 #include "tdcfgwizard.h"
 
 #include "dlgtemplate.h"
+#include "resource.h"
 #include "tdcfgfilecheck.h"
 #include "tdcfgreadresult.h"
-#include "tdcfgstrings.h"
 #include "tdmodal.h"
 #include "tdresources.h"
 

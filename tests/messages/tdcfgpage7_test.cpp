@@ -1,6 +1,5 @@
 #include "page7fixture.h"
 #include "resource.h"
-#include "tdcfgmsgboxreport.h"
 #include "tdcharedit.h"
 #include "tdmodalscript.h"
 
@@ -339,7 +338,6 @@ TEST_F(Page7Test, DroppedMouseActionsAndControlKeys) {
 // A write that fails keeps the wizard on the page with the typed text, in
 // the record and on screen; the next Finish writes it.
 TEST_F(Page7Test, FailedWriteLosesNothing) {
-    CTdCfgMsgBoxReportScope report;
     CTdModalScript script;
     const QString strFolder = m_tempDir.filePath(QStringLiteral("sub"));
     const std::string strPath = PathOf("sub/out.awl");

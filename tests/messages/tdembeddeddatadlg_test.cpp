@@ -1,5 +1,6 @@
 #include "resource.h"
 #include "tdapptitle.h"
+#include "tdcfgmessage.h"
 #include "tdembeddeddatadlg.h"
 #include "tdguitest.h"
 #include "tdmodalscript.h"
@@ -117,6 +118,42 @@ TEST_F(EmbeddedDataDlgTest, RoomCheckRefusesWhatDoesNotFitAndStaysOpen) {
             EXPECT_EQ(aBoxes.back().strText, kNoRoom);
             EXPECT_EQ(aBoxes.back().strCaption, GetTdAppTitle());
             EXPECT_EQ(aBoxes.back().nType, TDMB_OK | TDMB_ICONSTOP);
+        }
+    }
+}
+
+// Every format of the model's table, the one tdcfg names and the writer
+// comments: the dialog opens with it, takes exactly its length of room,
+// shows its value as a word or double word, and hands it back unchanged.
+TEST_F(EmbeddedDataDlgTest, EveryFormatOfTheTableAgreesWithTheDialog) {
+    for (const CTdCfgFieldFormat& f : GetFieldFormats()) {
+        SCOPED_TRACE(std::string(f.m_strName));
+        const auto wField = static_cast<uint16_t>(0x1000 | f.m_nCode << 4 | (f.m_nCode ? 2 : 0));
+        const int nLength = FieldLength(static_cast<uint8_t>(wField & 0xFF));
+        EXPECT_EQ(nLength, 2 + f.m_nValueBytes);
+        EXPECT_EQ(f.m_strPlcType.empty(), f.m_nValueBytes == 0);
+        for (const int nRoom : {nLength, nLength - 1}) {
+            QString strAddress;
+            bool bAddressShown = false;
+            const int nResult = Run({.wField = wField, .nRoom = nRoom}, [&] {
+                bAddressShown = Visible(IDC_ED_ADDRESS);
+                strAddress = Text(IDC_ED_ADDRESS);
+                Click(IDC_ED_OK);
+                if (m_dlg.isVisible())
+                    Click(IDC_ED_CANCEL);
+            });
+            EXPECT_EQ(bAddressShown, f.m_nValueBytes > 0);
+            if (f.m_nValueBytes > 0) {
+                EXPECT_TRUE(strAddress.startsWith(f.m_nValueBytes == 2 ? "DBW" : "DBD"))
+                    << strAddress.toStdString();
+            }
+            if (nRoom == nLength) {
+                EXPECT_EQ(nResult, TDIDC_OK);
+                EXPECT_EQ(m_wField, wField);
+            } else {
+                EXPECT_EQ(nResult, TDIDC_CANCEL);
+                EXPECT_EQ(m_script.GetLastText(), kNoRoom);
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "randomconfig.h"
 #include "tdcfgdata.h"
 #include "tdcfgreadresult.h"
+#include "tdcfgsamecontent.h"
 #include "tdcfgsink.h"
 #include "testdir.h"
 
@@ -13,33 +14,41 @@
 
 namespace {
 
-// Every field the file carries: all but the path, the password while the
-// password is off (the reader keeps the record's own), and what lies
-// beyond the configured messages and their size.
-void ExpectSameFileFields(const CTdCfgData& got, const CTdCfgData& want) {
-    EXPECT_EQ(got.m_nDbNumber, want.m_nDbNumber);
-    EXPECT_EQ(got.m_nLanguage, want.m_nLanguage);
-    EXPECT_EQ(got.m_nCharSet, want.m_nCharSet);
-    EXPECT_EQ(got.m_bTimeOfDayMenu, want.m_bTimeOfDayMenu);
-    EXPECT_EQ(got.m_bForceMenu, want.m_bForceMenu);
-    EXPECT_EQ(got.m_bPassword, want.m_bPassword);
-    if (want.m_bPassword) {
-        EXPECT_EQ(got.m_nPassword, want.m_nPassword);
-    }
-    EXPECT_EQ(got.m_nFKeyByte, want.m_nFKeyByte);
-    EXPECT_EQ(got.m_nUpdateRate, want.m_nUpdateRate);
-    EXPECT_EQ(got.m_nMsgChars, want.m_nMsgChars);
-    EXPECT_EQ(got.m_nMsgCount, want.m_nMsgCount);
-    EXPECT_EQ(got.m_nBlockStart, want.m_nBlockStart);
-    EXPECT_EQ(got.m_bBlockPointer, want.m_bBlockPointer);
-    EXPECT_EQ(got.m_nEnableStart, want.m_nEnableStart);
-    EXPECT_EQ(got.m_nMsgStart, want.m_nMsgStart);
-    for (int v = 0; v < want.m_nMsgCount; ++v) {
-        EXPECT_EQ(std::memcmp(got.m_abMsgText[v], want.m_abMsgText[v],
-                              static_cast<size_t>(want.m_nMsgChars)),
-                  0)
-            << "message " << v + 1;
-        EXPECT_EQ(got.m_abMsgAck[v], want.m_abMsgAck[v]) << "message " << v + 1;
+// The one definition of the same content sees a change in every field the
+// file carries, and none in what it does not carry.
+TEST(RoundTrip, SameContentSeesEveryFieldTheFileCarries) {
+    const CTdCfgData want;
+    struct Case {
+        const char* pszName;
+        void (*pfnChange)(CTdCfgData&);
+        bool bCarried;
+    } const aCases[] = {
+        {"data block number", [](CTdCfgData& d) { ++d.m_nDbNumber; }, true},
+        {"language", [](CTdCfgData& d) { ++d.m_nLanguage; }, true},
+        {"character set", [](CTdCfgData& d) { d.m_nCharSet = 4; }, true},
+        {"time-of-day menu", [](CTdCfgData& d) { d.m_bTimeOfDayMenu ^= 1; }, true},
+        {"forced menu", [](CTdCfgData& d) { d.m_bForceMenu ^= 1; }, true},
+        {"password flag", [](CTdCfgData& d) { d.m_bPassword = !d.m_bPassword; }, true},
+        {"function key byte", [](CTdCfgData& d) { ++d.m_nFKeyByte; }, true},
+        {"update rate", [](CTdCfgData& d) { ++d.m_nUpdateRate; }, true},
+        {"message size", [](CTdCfgData& d) { d.m_nMsgChars = 60 - d.m_nMsgChars; }, true},
+        {"message count", [](CTdCfgData& d) { ++d.m_nMsgCount; }, true},
+        {"block start", [](CTdCfgData& d) { ++d.m_nBlockStart; }, true},
+        {"pointer word", [](CTdCfgData& d) { d.m_bBlockPointer = !d.m_bBlockPointer; }, true},
+        {"enable-flag start", [](CTdCfgData& d) { ++d.m_nEnableStart; }, true},
+        {"message start", [](CTdCfgData& d) { ++d.m_nMsgStart; }, true},
+        {"text of message 1", [](CTdCfgData& d) { d.m_abMsgText[0][0] ^= 1; }, true},
+        {"acknowledgement of message 1", [](CTdCfgData& d) { d.m_abMsgAck[0] ^= 1; }, true},
+        {"path", [](CTdCfgData& d) { d.m_strFileName = "other.awl"; }, false},
+        {"password while off", [](CTdCfgData& d) { ++d.m_nPassword; }, false},
+        {"message 2 of 1", [](CTdCfgData& d) { d.m_abMsgText[1][0] ^= 1; }, false},
+        {"row 2 of a 20-character message", [](CTdCfgData& d) { d.m_abMsgText[0][20] ^= 1; },
+         false},
+    };
+    for (const Case& c : aCases) {
+        CTdCfgData got;
+        c.pfnChange(got);
+        EXPECT_EQ(DescribeContentDifference(got, want), c.bCarried ? c.pszName : "") << c.pszName;
     }
 }
 
@@ -59,7 +68,7 @@ TEST(RoundTrip, RandomConfigurationsReadBackAsWritten) {
             << "configuration " << i << ": " << result.Describe() << " at line " << result.m_nLine
             << " (" << result.m_strWhat << ")";
         SCOPED_TRACE("configuration " + std::to_string(i));
-        ExpectSameFileFields(d, w);
+        EXPECT_EQ(DescribeContentDifference(d, w), "") << "configuration " << i;
         if (HasFailure())
             break;
     }
@@ -77,7 +86,7 @@ TEST(RoundTrip, ThroughTheFile) {
         CTdCfgData d;
         ASSERT_TRUE(d.ReadAwlFile(strPath));
         SCOPED_TRACE("configuration " + std::to_string(i));
-        ExpectSameFileFields(d, w);
+        EXPECT_EQ(DescribeContentDifference(d, w), "") << "configuration " << i;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "tdcfgdata.h"
+#include "tdcfgdisplaytype.h"
 #include "tdcfgtables.h"
 
 #include <gtest/gtest.h>
@@ -147,3 +148,23 @@ TEST(CTdCfgData, IsWritableAcceptsRegionsInAnyOrder) {
 }
 
 } // namespace
+
+// The display type follows the character set and the language alone.
+TEST(DisplayType, Zr08OnlyWithItsCharacterSetAndLanguages) {
+    struct Case {
+        int nCharSet;
+        int nLanguage;
+        ETdCfgDisplayType eWant;
+    } const aCases[] = {
+        {3, 0, ETdCfgDisplayType::Zr08},   {3, 1, ETdCfgDisplayType::Zr08},
+        {3, 2, ETdCfgDisplayType::Rt22},   {3, -1, ETdCfgDisplayType::Rt22},
+        {0, 0, ETdCfgDisplayType::Rt22},   {4, 1, ETdCfgDisplayType::Rt22},
+        {256, 0, ETdCfgDisplayType::Rt22},
+    };
+    for (const Case& c : aCases) {
+        CTdCfgData d;
+        d.m_nCharSet = c.nCharSet;
+        d.m_nLanguage = c.nLanguage;
+        EXPECT_EQ(GetDisplayType(d), c.eWant) << c.nCharSet << " " << c.nLanguage;
+    }
+}

@@ -1,5 +1,6 @@
 #include "tdcfgmessage.h"
 #include "tdcfgsink.h"
+#include "tdcfgstrings.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,26 @@ TEST(FieldLength, FollowsTheHighNibbleOnly) {
     for (int f = 0; f < 256; ++f) {
         int nWant = (f >> 4) == 0 ? 2 : ((f >> 4) == 1 || (f >> 4) == 3) ? 4 : 6;
         EXPECT_EQ(FieldLength(static_cast<uint8_t>(f)), nWant) << f;
+    }
+}
+
+// The format table: codes 0..5 in order, each with the writer's comment,
+// and the codes 6..15 without a format.
+TEST(FieldFormats, TableByCode) {
+    const auto aFormats = GetFieldFormats();
+    ASSERT_EQ(aFormats.size(), 6U);
+    const char* const apszComments[] = {
+        "No Data;",       "Signed Word;",          "Signed Double Word;",
+        "Unsigned Word;", "Unsigned Double Word;", "Real Double Word;"};
+    for (int nCode = 0; nCode < 16; ++nCode) {
+        const CTdCfgFieldFormat* pFormat = FindFieldFormat(nCode);
+        ASSERT_EQ(pFormat != nullptr, nCode < 6) << nCode;
+        if (!pFormat)
+            continue;
+        EXPECT_EQ(pFormat, &aFormats[static_cast<size_t>(nCode)]);
+        EXPECT_EQ(pFormat->m_nCode, nCode);
+        EXPECT_EQ(FieldValueBytes(static_cast<uint8_t>(nCode << 4)), pFormat->m_nValueBytes);
+        EXPECT_EQ(LoadTdString(pFormat->m_nCommentId), apszComments[nCode]);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "tdcfgdata.h"
 #include "tdcfgreadresult.h"
+#include "tdcfgsamecontent.h"
 #include "tdcfgsink.h"
 #include "testdir.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include <cstdio>
 #include <cstring>
@@ -13,12 +16,6 @@
 #include <string>
 
 namespace {
-
-std::string WriteToString(const CTdCfgData& d) {
-    CTdCfgStringSink sink;
-    EXPECT_TRUE(d.WriteAwl(sink));
-    return sink.m_strText;
-}
 
 // Replaces the first occurrence of strFrom, which must be there.
 std::string Replace(std::string s, const std::string& strFrom, const std::string& strTo) {
@@ -32,13 +29,7 @@ std::string Replace(std::string s, const std::string& strFrom, const std::string
 // The fields of a record that hold the defaults after a failed read.
 void ExpectDefaults(const CTdCfgData& d) {
     CTdCfgData want;
-    EXPECT_EQ(d.m_nDbNumber, want.m_nDbNumber);
-    EXPECT_EQ(d.m_nLanguage, want.m_nLanguage);
-    EXPECT_EQ(d.m_nCharSet, want.m_nCharSet);
-    EXPECT_EQ(d.m_nMsgCount, want.m_nMsgCount);
-    EXPECT_EQ(d.m_nMsgChars, want.m_nMsgChars);
-    EXPECT_EQ(d.m_nMsgStart, want.m_nMsgStart);
-    EXPECT_EQ(d.m_nFKeyByte, want.m_nFKeyByte);
+    EXPECT_EQ(DescribeContentDifference(d, want), "");
     EXPECT_EQ(d.m_strFileName, want.m_strFileName);
     EXPECT_EQ(std::memcmp(d.m_abMsgText, want.m_abMsgText, sizeof want.m_abMsgText), 0);
     EXPECT_EQ(std::memcmp(d.m_abMsgAck, want.m_abMsgAck, sizeof want.m_abMsgAck), 0);
@@ -360,6 +351,52 @@ TEST(ReadAwl, KeepsValuesThatIndexNothing) {
     // Only the low byte of a message byte's value counts.
     ASSERT_TRUE(d.ReadAwl(WithAssignment(32, "141")));
     EXPECT_EQ(d.m_abMsgText[0][0], 0x41);
+}
+
+// The numbers the reader takes: a data block number with an optional sign
+// (a plus sign too) and a value that fits an int; hexadecimal values
+// without a sign, in either case.
+TEST(ReadAwl, NumberForms) {
+    struct Case {
+        const char* pszDb;
+        bool bOk;
+        int nWant;
+    } const aDbCases[] = {
+        {"+5", true, 5},
+        {"-5", true, -5},
+        {"007", true, 7},
+        {"2147483647", true, INT_MAX},
+        {"-2147483647", true, -INT_MAX},
+        {"2147483648", false, 0},
+        {"-2147483648", false, 0},
+        {"+-5", false, 0},
+        {"--5", false, 0},
+        {"+", false, 0},
+        {"0x10", true, 0},
+    };
+    for (const Case& c : aDbCases) {
+        CTdCfgData d;
+        CTdCfgReadResult result;
+        EXPECT_EQ(d.ReadAwl(Replace(DefaultText(), "DB 1", std::string("DB ") + c.pszDb), &result),
+                  c.bOk)
+            << c.pszDb;
+        if (c.bOk) {
+            EXPECT_EQ(d.m_nDbNumber, c.nWant) << c.pszDb;
+        } else {
+            EXPECT_EQ(result.m_eStatus, ETdCfgReadStatus::NoDbNumber) << c.pszDb;
+        }
+    }
+    const Case aHexCases[] = {
+        {"aB", true, 0xAB}, {" 7", true, 7},  {"7FFFFFFF", true, INT_MAX},
+        {"-1", false, 0},   {"+1", false, 0}, {"80000000", false, 0},
+    };
+    for (const Case& c : aHexCases) {
+        CTdCfgData d;
+        EXPECT_EQ(d.ReadAwl(WithAssignment(5, c.pszDb)), c.bOk) << c.pszDb;
+        if (c.bOk) {
+            EXPECT_EQ(d.m_nFKeyByte, c.nWant) << c.pszDb;
+        }
+    }
 }
 
 // A line longer than the line buffer is read as pieces; a piece of its own

@@ -1,5 +1,5 @@
+#include "resource.h"
 #include "tdcfgdata.h"
-#include "tdcfgreport.h"
 #include "tdcfgsink.h"
 #include "tdcfgstrings.h"
 
@@ -21,21 +21,8 @@
 
 namespace {
 
-class CRecordingReport : public CTdCfgReport {
-public:
-    void ReportError(int nStringId, const std::string& strDetail) override {
-        m_anIds.push_back(nStringId);
-        m_strDetail = strDetail;
-    }
-    std::vector<int> m_anIds;
-    std::string m_strDetail;
-};
-
 class WriteAwlFile : public testing::Test {
 protected:
-    void SetUp() override { m_pOldReport = SetTdCfgReport(&m_report); }
-    void TearDown() override { SetTdCfgReport(m_pOldReport); }
-
     std::string Path(const std::string& strName) const { return m_dir.Path(strName); }
     static std::string Read(const std::string& strPath) { return CTestDir::Read(strPath); }
     static void Put(const std::string& strPath, const std::string& strText) {
@@ -59,18 +46,17 @@ protected:
         return d;
     }
 
-    CRecordingReport m_report;
-    CTdCfgReport* m_pOldReport = nullptr;
     CTestDir m_dir{"tdwizard-write"};
 };
 
 TEST_F(WriteAwlFile, WritesANewFileWithTheUsualMode) {
     CTdCfgData d;
     d.m_strFileName = Path("new.awl");
-    ASSERT_TRUE(d.WriteAwlFile());
+    std::string strReason = "left from before";
+    ASSERT_TRUE(d.WriteAwlFile(&strReason));
+    EXPECT_EQ(strReason, "");
     EXPECT_EQ(Read(d.m_strFileName), Expected(d));
     EXPECT_EQ(Entries(), std::set<std::string>{"new.awl"});
-    EXPECT_TRUE(m_report.m_anIds.empty());
 #ifndef _WIN32
     // POSIX file modes.
     mode_t nMask = umask(0);
@@ -126,7 +112,7 @@ TEST_F(WriteAwlFile, DanglingLinkCreatesItsTarget) {
 #endif
 }
 
-// Every failure reports string 110, returns false, leaves the previous file
+// Every failure says why, returns false, leaves the previous file
 // byte for byte and no temporary file behind.
 TEST_F(WriteAwlFile, FailuresLeaveThePreviousFileIntact) {
     const std::string strPrevious = "previous configuration\r\n";
@@ -145,12 +131,11 @@ TEST_F(WriteAwlFile, FailuresLeaveThePreviousFileIntact) {
         {"empty file name", ""},
     };
     for (const Case& c : aCases) {
-        m_report.m_anIds.clear();
         CTdCfgData d;
         d.m_strFileName = c.strPath;
-        EXPECT_FALSE(d.WriteAwlFile()) << c.pszName;
-        EXPECT_EQ(m_report.m_anIds, std::vector<int>{IDS_CANNOT_CREATE}) << c.pszName;
-        EXPECT_FALSE(m_report.m_strDetail.empty()) << c.pszName;
+        std::string strReason;
+        EXPECT_FALSE(d.WriteAwlFile(&strReason)) << c.pszName;
+        EXPECT_FALSE(strReason.empty()) << c.pszName;
         EXPECT_EQ(Entries(), aBefore) << c.pszName;
         EXPECT_EQ(Read(Path("keep.awl")), strPrevious);
     }
@@ -173,13 +158,13 @@ TEST_F(WriteAwlFile, DiskFullLeavesThePreviousFileIntact) {
     tight.rlim_cur = 4096;
     auto pfnOld = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    bool bWritten = d.WriteAwlFile();
+    std::string strReason;
+    bool bWritten = d.WriteAwlFile(&strReason);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, pfnOld);
 
     EXPECT_FALSE(bWritten);
-    EXPECT_EQ(m_report.m_anIds, std::vector<int>{IDS_CANNOT_CREATE});
-    EXPECT_NE(m_report.m_strDetail.find("write"), std::string::npos) << m_report.m_strDetail;
+    EXPECT_NE(strReason.find("write"), std::string::npos) << strReason;
     EXPECT_EQ(Read(Path("keep.awl")), strPrevious);
     EXPECT_EQ(Entries(), std::set<std::string>{"keep.awl"});
 #endif
@@ -189,7 +174,8 @@ TEST_F(WriteAwlFile, DiskFullLeavesThePreviousFileIntact) {
 TEST_F(WriteAwlFile, Utf8NameIsWrittenAndReadBack) {
     CTdCfgData d = Largest(Path("\u00dcbersicht \u7d50\u679c.awl"));
     Put(d.m_strFileName, "previous");
-    ASSERT_TRUE(d.WriteAwlFile()) << m_report.m_strDetail;
+    std::string strReason;
+    ASSERT_TRUE(d.WriteAwlFile(&strReason)) << strReason;
     EXPECT_EQ(Read(d.m_strFileName), Expected(d));
     EXPECT_EQ(Entries(), std::set<std::string>{"\u00dcbersicht \u7d50\u679c.awl"});
     CTdCfgData r;
@@ -205,12 +191,11 @@ TEST_F(WriteAwlFile, WindowsDeviceNameIsRefused) {
 #else
     for (const std::string& strPath :
          {std::string("NUL"), std::string("CON"), Path("NUL"), Path("nul.awl")}) {
-        m_report.m_anIds.clear();
         CTdCfgData d;
         d.m_strFileName = strPath;
-        EXPECT_FALSE(d.WriteAwlFile()) << strPath;
-        EXPECT_EQ(m_report.m_anIds, std::vector<int>{IDS_CANNOT_CREATE}) << strPath;
-        EXPECT_EQ(m_report.m_strDetail, "cannot replace '" + strPath + "': not a regular file");
+        std::string strReason;
+        EXPECT_FALSE(d.WriteAwlFile(&strReason)) << strPath;
+        EXPECT_EQ(strReason, "cannot replace '" + strPath + "': not a regular file");
         EXPECT_TRUE(Entries().empty()) << strPath;
     }
     EXPECT_FALSE(std::filesystem::exists(".NUL.awl")) << "no temporary file in the current folder";
@@ -226,7 +211,6 @@ TEST_F(WriteAwlFile, FileInUseOrReadOnlyIsKeptOnWindows) {
     const std::string strPrevious = "previous configuration\r\n";
     const std::string strPath = Path("keep.awl");
     for (const bool bReadOnly : {false, true}) {
-        m_report.m_anIds.clear();
         Put(strPath, strPrevious);
         std::ifstream held;
         if (bReadOnly)
@@ -235,12 +219,12 @@ TEST_F(WriteAwlFile, FileInUseOrReadOnlyIsKeptOnWindows) {
         else
             held.open(PathFromUtf8(strPath), std::ios::binary);
         CTdCfgData d = Largest(strPath);
-        EXPECT_FALSE(d.WriteAwlFile()) << bReadOnly;
-        EXPECT_EQ(m_report.m_anIds, std::vector<int>{IDS_CANNOT_CREATE});
+        std::string strReason;
+        EXPECT_FALSE(d.WriteAwlFile(&strReason)) << bReadOnly;
         // Held open, the text was written and only the move failed.
-        EXPECT_NE(m_report.m_strDetail.find(bReadOnly ? "cannot write to" : "cannot rename"),
+        EXPECT_NE(strReason.find(bReadOnly ? "cannot write to" : "cannot rename"),
                   std::string::npos)
-            << m_report.m_strDetail;
+            << strReason;
         held.close();
         EXPECT_EQ(Read(strPath), strPrevious) << bReadOnly;
         EXPECT_EQ(Entries(), std::set<std::string>{"keep.awl"}) << bReadOnly;
@@ -254,9 +238,9 @@ TEST_F(WriteAwlFile, UnwritableRecordIsReportedAndWritesNothing) {
     CTdCfgData d;
     d.m_strFileName = Path("out.awl");
     d.m_nEnableStart = 40; // inside the message
-    EXPECT_FALSE(d.WriteAwlFile());
-    EXPECT_EQ(m_report.m_anIds, std::vector<int>{IDS_CANNOT_CREATE});
-    EXPECT_NE(m_report.m_strDetail.find("overlap"), std::string::npos);
+    std::string strReason;
+    EXPECT_FALSE(d.WriteAwlFile(&strReason));
+    EXPECT_NE(strReason.find("overlap"), std::string::npos) << strReason;
     EXPECT_TRUE(Entries().empty());
 }
 

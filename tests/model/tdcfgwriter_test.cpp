@@ -1,4 +1,5 @@
 #include "tdcfgdata.h"
+#include "tdcfgsamecontent.h"
 #include "tdcfgsink.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,6 @@ namespace {
 std::string ReadFile(const std::string& strPath) {
     std::ifstream in(strPath, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string WriteToString(const CTdCfgData& d) {
-    CTdCfgStringSink sink;
-    EXPECT_TRUE(d.WriteAwl(sink));
-    return sink.m_strText;
 }
 
 std::vector<std::string> SplitLines(const std::string& strText) {
@@ -371,15 +366,6 @@ TEST(WriteAwl, RefusesARecordItCannotWriteTruthfully) {
     CTdCfgStringSink sink;
     EXPECT_FALSE(d.WriteAwl(sink));
     EXPECT_TRUE(sink.m_strText.empty());
-}
-
-TEST(WriteAwl, LeavesTheRecordUnchanged) {
-    CTdCfgData d = TypicalRun();
-    CTdCfgData before = d;
-    WriteToString(d);
-    EXPECT_EQ(std::memcmp(d.m_abMsgText, before.m_abMsgText, sizeof d.m_abMsgText), 0);
-    EXPECT_EQ(d.m_nMsgCount, before.m_nMsgCount);
-    EXPECT_EQ(d.m_strFileName, before.m_strFileName);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The interface follows the locale: German pages, messages and standard
 // buttons for a German locale, English for the C locale.
 #include "resource.h"
-#include "tdcfgstrings.h"
 #include "tdmodal.h"
 #include "tdmodalscript.h"
 #include "tdresources.h"

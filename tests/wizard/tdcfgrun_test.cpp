@@ -1,6 +1,5 @@
 #include "resource.h"
 #include "tdcfgfilecheck.h"
-#include "tdcfgmsgboxreport.h"
 #include "tdmodalscript.h"
 #include "wizardfixture.h"
 
@@ -134,7 +133,6 @@ TEST_F(RunTest, FailedFinishOffersASaveDialogInBothStartModes) {
         SCOPED_TRACE(bFileArg ? "with a file argument" : "without a file argument");
         const std::string strPath = PathOf(bFileArg ? "arg.awl" : "typed.awl");
         const std::string strSaved = PathOf(bFileArg ? "saved-arg.awl" : "saved-typed.awl");
-        CTdCfgMsgBoxReportScope report;
         CTdModalScript script;
         std::vector<QString> astrFolders;
         // Records the dialog and answers it with strPick, or cancels.
@@ -220,7 +218,6 @@ TEST_F(RunTest, FinishWritesThroughALinkAndRefusesAFifo) {
     std::filesystem::create_symlink(strTarget, strLink);
     const std::string strFifo = PathOf("pipe.awl");
     ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
-    CTdCfgMsgBoxReportScope report;
     {
         SCOPED_TRACE("absolute link");
         CTdModalScript script;
