@@ -21,8 +21,7 @@ struct CCliRun {
 };
 
 // strInput is what the run reads as standard input ("-").
-inline CCliRun RunCli(std::initializer_list<std::string> astrArgs,
-                      const std::string& strInput = "") {
+inline CCliRun RunCli(const std::vector<std::string>& astrArgs, const std::string& strInput = "") {
     std::vector<const char*> apsz = {"tdcfg"};
     for (const std::string& s : astrArgs)
         apsz.push_back(s.c_str());

@@ -141,20 +141,8 @@ TEST_F(Streams, OutputFileHoldsWhatStandardOutputWould) {
           std::initializer_list<std::string>{"symbols", "--prefix", "P_", m_strAwl}}) {
         const CCliRun toOut = RunCli(args);
         std::vector<std::string> astrArgs(args);
-        const CCliRun toFile = [&] {
-            std::vector<const char*> apsz = {"tdcfg"};
-            for (const std::string& s : astrArgs)
-                apsz.push_back(s.c_str());
-            apsz.push_back("-o");
-            apsz.push_back(strOut.c_str());
-            std::istringstream in;
-            std::ostringstream out, err;
-            CCliRun run;
-            run.m_nStatus = RunTdcfg(static_cast<int>(apsz.size()), apsz.data(), in, out, err);
-            run.m_strOut = out.str();
-            run.m_strErr = err.str();
-            return run;
-        }();
+        astrArgs.insert(astrArgs.end(), {"-o", strOut});
+        const CCliRun toFile = RunCli(astrArgs);
         EXPECT_EQ(toFile.m_nStatus, 0) << toFile.m_strErr;
         EXPECT_TRUE(toFile.m_strOut.empty());
         EXPECT_EQ(ReadText(strOut), toOut.m_strOut);
