@@ -4,6 +4,7 @@
 // names the writer gives them there.
 
 #include "tdcfgdata.h"
+#include "tdcfglayout.h"
 #include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
 #include "tdcfgreadresult.h"
@@ -148,9 +149,15 @@ private:
 
 // Expects the literal s at position *pnPos of the line and moves past it.
 bool Expect(std::string_view strLine, size_t* pnPos, std::string_view s) {
-    if (strLine.substr(*pnPos, s.size()) != s)
-        return false;
-    *pnPos += s.size();
+    // Compared a character at a time: the literals are a few characters
+    // long, and a library compare per literal costs more than the line.
+    size_t nPos = *pnPos;
+    for (const char ch : s) {
+        if (nPos >= strLine.size() || strLine[nPos] != ch)
+            return false;
+        ++nPos;
+    }
+    *pnPos = nPos;
     return true;
 }
 
@@ -187,34 +194,25 @@ bool ParseAssignment(std::string_view strLine, int* pnAddress, int* pnValue) {
     return true;
 }
 
-// The regions that parameter bytes 0..9 at address nBlock describe.
-struct CLayout {
-    long long nBlock, nBlockEnd, nMsg, nMsgEnd, nFlags, nFlagsEnd;
-    // One past the last byte the writer declares for this layout.
-    long long GetEnd() const { return std::max({nBlockEnd, nMsgEnd, nFlagsEnd}); }
-};
-
-// False unless pb holds "T", "D" and parameter bytes whose three regions
-// the writer can lay out: 1..80 messages, no two regions overlapping.
-bool DecodeLayout(const uint8_t* pb, long long nBlock, CLayout* pLayout) {
+// True when pb, the bytes from address nBlock on, hold "T", "D", 1..80
+// messages and regions that the writer can lay out. pLayout is a scratch
+// record that takes the layout, so that the record's own rules judge it.
+bool DecodeLayout(const uint8_t* pb, long long nBlock, CTdCfgData* pLayout) {
     if (pb[0] != 0x54 || pb[1] != 0x44 || pb[4] < 1 || pb[4] > kMaxMessages)
         return false;
     const CTdCfgParamBits bits = DecodeParamBits(pb[2], pb[3]);
-    const bool bCharSetWord = bits.m_bCharSetWord;
-    const bool bPasswordWord = bCharSetWord || bits.m_bPassword;
-    CLayout& l = *pLayout;
-    l.nBlock = nBlock;
-    l.nBlockEnd = nBlock + 10 + (bPasswordWord ? 2 : 0) + (bCharSetWord ? 2 : 0);
-    l.nMsg = pb[6] << 8 | pb[7];
-    l.nMsgEnd = l.nMsg + static_cast<long long>(pb[4]) * (bits.m_bLongMessages ? 40 : 20);
-    l.nFlags = pb[8] << 8 | pb[9];
-    l.nFlagsEnd = l.nFlags + (pb[4] + 7) / 8;
-    auto Overlap = [](long long a0, long long a1, long long b0, long long b1) {
-        return a0 < b1 && b0 < a1;
-    };
-    return !Overlap(l.nBlock, l.nBlockEnd, l.nMsg, l.nMsgEnd) &&
-           !Overlap(l.nBlock, l.nBlockEnd, l.nFlags, l.nFlagsEnd) &&
-           !Overlap(l.nMsg, l.nMsgEnd, l.nFlags, l.nFlagsEnd);
+    CTdCfgData& d = *pLayout;
+    d.m_nBlockStart = static_cast<int>(nBlock);
+    d.m_bBlockPointer = false;
+    d.m_nMsgCount = pb[4];
+    d.m_nMsgChars = bits.m_bLongMessages ? 40 : 20;
+    d.m_bPassword = bits.m_bPassword;
+    // Only whether the character-set word is there matters for the layout;
+    // the code of one set that has it stands for all of them.
+    d.m_nCharSet = bits.m_bCharSetWord ? kCharSetChinese : 3;
+    d.m_nMsgStart = pb[6] << 8 | pb[7];
+    d.m_nEnableStart = pb[8] << 8 | pb[9];
+    return CheckLayout(d).empty();
 }
 
 // Finds where the parameter block lies in a file without a pointer word.
@@ -222,11 +220,13 @@ bool DecodeLayout(const uint8_t* pb, long long nBlock, CLayout* pLayout) {
 // from VB0 up, then END_DATA_BLOCK. The block is the lowest address holding
 // "T", "D" whose parameter bytes describe this very data block: regions
 // that do not overlap, zero in every byte outside the block and the
-// messages, and the data block's end where the writer would end it.
-// Anything else (a hand-made file, say) gives 0, the address such files
-// have always been read with.
-int FindBlockAddress(CPieceCursor cur) {
-    std::vector<uint8_t> abImage;
+// messages, and the data block's end where the writer would end it. True
+// with the block's address and the section's bytes; false for anything else
+// (a hand-made file, say), which is read with the block at 0, as such files
+// have always been.
+bool FindBlockAddress(CPieceCursor cur, int* pnAddress, std::vector<uint8_t>* pabImage) {
+    std::vector<uint8_t>& abImage = *pabImage;
+    abImage.clear();
     bool bEnded = false;
     while (cur.Next()) {
         std::string_view strLine = cur.Get();
@@ -237,11 +237,11 @@ int FindBlockAddress(CPieceCursor cur) {
         int nAddress, nValue;
         if (!ParseAssignment(strLine, &nAddress, &nValue) ||
             nAddress != static_cast<int>(abImage.size()))
-            return 0;
+            return false;
         abImage.push_back(static_cast<uint8_t>(nValue));
     }
     if (!bEnded)
-        return 0;
+        return false;
 
     const auto n = static_cast<long long>(abImage.size());
     // anNonZero[a]: non-zero bytes below address a.
@@ -251,14 +251,30 @@ int FindBlockAddress(CPieceCursor cur) {
     auto NonZeroIn = [&](long long nFrom, long long nTo) {
         return anNonZero[static_cast<size_t>(nTo)] - anNonZero[static_cast<size_t>(nFrom)];
     };
+    const long long nNonZero = NonZeroIn(0, n);
+    CTdCfgData layout;
     for (long long b = 0; b + 10 <= n; ++b) {
-        CLayout l;
-        if (!DecodeLayout(abImage.data() + b, b, &l) || l.GetEnd() != n)
+        if (!DecodeLayout(abImage.data() + b, b, &layout))
             continue;
-        if (NonZeroIn(0, n) == NonZeroIn(l.nBlock, l.nBlockEnd) + NonZeroIn(l.nMsg, l.nMsgEnd))
-            return static_cast<int>(b);
+        const std::vector<CTdCfgRegionRange> aRegions = GetLayoutRegions(layout);
+        long long nEnd = 0;
+        for (const CTdCfgRegionRange& r : aRegions)
+            nEnd = std::max(nEnd, r.m_nEnd);
+        if (nEnd != n)
+            continue;
+        // Outside the block and the messages every byte is zero, the enable
+        // flags included.
+        long long nNonZeroInside = 0;
+        for (const CTdCfgRegionRange& r : aRegions) {
+            if (r.m_eRegion != ETdCfgRegion::EnableFlags)
+                nNonZeroInside += NonZeroIn(r.m_nFirst, r.m_nEnd);
+        }
+        if (nNonZeroInside == nNonZero) {
+            *pnAddress = static_cast<int>(b);
+            return true;
+        }
     }
-    return 0;
+    return false;
 }
 
 class CAwlReader {
@@ -286,8 +302,17 @@ public:
                 return Fail(ETdCfgReadStatus::NoValue, "VW0");
             }
             bPointer = true;
-        } else {
-            nBlockStart = FindBlockAddress(begin);
+        } else if (FindBlockAddress(begin, &nBlockStart, &m_abImage)) {
+            // The section's bytes are in hand: read from them, and read the
+            // text again only for a value refused, to say on which line.
+            m_bFromImage = true;
+            if (ReadParameterBlock(nBlockStart) && ReadMessages()) {
+                m_d.m_nBlockStart = nBlockStart;
+                m_d.m_bBlockPointer = false;
+                return true;
+            }
+            m_bFromImage = false;
+            m_cur = begin;
         }
         const int nBlock = bPointer && nBlockStart < 2 ? 2 : nBlockStart;
         if (!ReadParameterBlock(nBlock))
@@ -360,6 +385,11 @@ private:
     bool ReadMessages() {
         int nValue;
         for (int v = 0; v < m_d.m_nMsgCount; ++v) {
+            if (m_bFromImage) {
+                std::copy_n(m_abImage.begin() + m_d.GetMsgAddress(v), m_d.m_nMsgChars,
+                            m_d.m_abMsgText[v]);
+                continue;
+            }
             if (!SearchByte(m_d.GetMsgAddress(v)))
                 return false;
             for (int i = 0; i < m_d.m_nMsgChars; ++i) {
@@ -426,6 +456,11 @@ private:
     }
 
     bool ReadByte(int a, int* pnValue) {
+        if (m_bFromImage) {
+            // The block lies inside the section, as its search made sure.
+            *pnValue = m_abImage[static_cast<size_t>(a)];
+            return true;
+        }
         if (!SearchByte(a))
             return false;
         if (!m_cur.TakeValue(pnValue))
@@ -475,6 +510,10 @@ private:
     std::string_view m_strText;
     CPieceCursor m_cur;
     CTdCfgReadResult& m_result;
+    // The assignment section's bytes, by address, when it is the writer's
+    // exactly; the values are then taken from here instead of the text.
+    std::vector<uint8_t> m_abImage;
+    bool m_bFromImage = false;
 };
 
 struct CFileCloser {

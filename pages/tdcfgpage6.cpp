@@ -13,29 +13,25 @@
 #include <algorithm>
 #include <climits>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
 // Each offset is stored in a 16-bit word of the data block.
 constexpr int kMaxOffset = 0xFFFF;
 
-// The bytes a region occupies, first and last inclusive.
-struct CByteRange {
-    int nFirst;
-    int nLast;
-
-    bool Holds(int n) const { return n >= nFirst && n <= nLast; }
-};
-
-// True when one end of a lies inside b.
-bool EndInside(const CByteRange& a, const CByteRange& b) {
-    return b.Holds(a.nFirst) || b.Holds(a.nLast);
+// True when the layout has a problem of kind eFault in region eRegion.
+bool HasProblem(const std::vector<CTdCfgLayoutProblem>& aProblems, ETdCfgLayoutFault eFault,
+                ETdCfgRegion eRegion) {
+    return std::any_of(aProblems.begin(), aProblems.end(), [&](const CTdCfgLayoutProblem& p) {
+        return p.m_eFault == eFault && p.m_eRegion == eRegion;
+    });
 }
 
-// Two regions share a byte when an end of one lies inside the other, tried
-// both ways round; no region is empty, so the ends tell it all.
-bool Overlap(const CByteRange& a, const CByteRange& b) {
-    return EndInside(a, b) || EndInside(b, a);
+bool HasOverlap(const std::vector<CTdCfgLayoutProblem>& aProblems) {
+    return std::any_of(aProblems.begin(), aProblems.end(), [](const CTdCfgLayoutProblem& p) {
+        return p.m_eFault == ETdCfgLayoutFault::Overlap;
+    });
 }
 
 } // namespace
@@ -84,51 +80,56 @@ bool CTdCfgPage6::OnKillActive() {
         !TdDdvMinMaxInt(*this, IDC_P6_ENABLE, m_nEnableOffset, 0, kMaxOffset) ||
         !TdDdvMinMaxInt(*this, IDC_P6_BLOCK, m_nBlockOffset, 0, kMaxOffset))
         return false;
-    CTdCfgData& data = GetData();
-    const int nMsgCount = data.m_nMsgCount;
-    const int b = m_nBlockOffset;
-    const int f = m_nEnableOffset;
-    const int t = m_nMsgOffset;
-    // The regions with their edits, in the order the edits are read.
+    // The layout is judged on a copy of the record, by the rules the writer
+    // applies; the record takes the offsets only when they pass.
+    CTdCfgData layout = GetData();
+    layout.m_nBlockStart = m_nBlockOffset;
+    layout.m_nEnableStart = m_nEnableOffset;
+    layout.m_nMsgStart = m_nMsgOffset;
+    layout.m_bBlockPointer = false;
+    const std::vector<CTdCfgLayoutProblem> aProblems = CheckLayout(layout);
+    // A region that runs past the last byte a word addresses is reported on
+    // its edit, in the order the edits are read, with the highest start
+    // that still fits.
     const struct {
         int nId;
-        CByteRange range;
-    } aRegions[] = {
-        {IDC_P6_MSG, {t, t + nMsgCount * data.m_nMsgChars - 1}},
-        {IDC_P6_ENABLE, {f, f + (nMsgCount - 1) / 8}},
-        {IDC_P6_BLOCK, {b, b + data.GetBlockLength() - 1}},
+        ETdCfgRegion eRegion;
+    } aEdits[] = {
+        {IDC_P6_MSG, ETdCfgRegion::Messages},
+        {IDC_P6_ENABLE, ETdCfgRegion::EnableFlags},
+        {IDC_P6_BLOCK, ETdCfgRegion::ParameterBlock},
     };
-    // Each region must also end within the bytes that a word addresses: its
-    // start may be at most that much less.
-    for (const auto& region : aRegions) {
-        const int nLength = region.range.nLast - region.range.nFirst + 1;
-        if (!TdDdvMinMaxInt(*this, region.nId, region.range.nFirst, 0, kMaxOffset + 1 - nLength))
-            return false;
-    }
-    for (size_t i = 0; i < std::size(aRegions); ++i) {
-        for (size_t j = i + 1; j < std::size(aRegions); ++j) {
-            if (Overlap(aRegions[i].range, aRegions[j].range)) {
-                RefuseOverlap();
-                return false;
-            }
+    for (const auto& edit : aEdits) {
+        if (!HasProblem(aProblems, ETdCfgLayoutFault::EndBeyondWord, edit.eRegion) &&
+            !HasProblem(aProblems, ETdCfgLayoutFault::StartBeyondWord, edit.eRegion))
+            continue;
+        for (const CTdCfgRegionRange& r : GetLayoutRegions(layout)) {
+            if (r.m_eRegion != edit.eRegion)
+                continue;
+            const auto nLength = static_cast<int>(r.m_nEnd - r.m_nFirst);
+            TdDdvMinMaxInt(*this, edit.nId, static_cast<int>(r.m_nFirst), 0,
+                           kMaxOffset + 1 - nLength);
         }
+        return false;
     }
-    bool bPointer = false;
-    if (b > 0) {
-        bPointer =
+    if (HasOverlap(aProblems)) {
+        RefuseOverlap();
+        return false;
+    }
+    if (layout.m_nBlockStart > 0) {
+        layout.m_bBlockPointer =
             TdMessageBox(LoadTdQString(IDS_ASK_POINTER), TDMB_YESNO | TDMB_ICONSTOP) == TDID_YES;
         // The pointer word takes bytes 0 and 1 for itself.
-        const CByteRange pointerWord = {0, 1};
-        if (bPointer && std::any_of(std::begin(aRegions), std::end(aRegions),
-                                    [&](const auto& r) { return Overlap(pointerWord, r.range); })) {
+        if (layout.m_bBlockPointer && HasOverlap(CheckLayout(layout))) {
             RefuseOverlap();
             return false;
         }
     }
-    data.m_bBlockPointer = bPointer;
-    data.m_nBlockStart = b;
-    data.m_nEnableStart = f;
-    data.m_nMsgStart = t;
+    CTdCfgData& data = GetData();
+    data.m_bBlockPointer = layout.m_bBlockPointer;
+    data.m_nBlockStart = layout.m_nBlockStart;
+    data.m_nEnableStart = layout.m_nEnableStart;
+    data.m_nMsgStart = layout.m_nMsgStart;
     return true;
 }
 
