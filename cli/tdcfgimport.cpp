@@ -249,7 +249,7 @@ private:
         int nColumn = 0;
         bool bEditable = false, bPassword = false, bEditBit = false, bAckBit = false;
         if (!m_doc.GetInt(j, strPath, "column", 1, kRowBytes, &nColumn) ||
-            !m_doc.GetInt(j, strPath, "digits", 0, 7, &nDigits) ||
+            !m_doc.GetInt(j, strPath, "digits", 0, kMaxFieldDigits, &nDigits) ||
             !m_doc.GetBool(j, strPath, "editable", &bEditable) ||
             !m_doc.GetBool(j, strPath, "password", &bPassword) ||
             !m_doc.GetBool(j, strPath, "editNotificationBit", &bEditBit) ||

@@ -19,7 +19,6 @@ enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
 
 // Digits right of the decimal point that the format byte's low nibble holds.
 constexpr int kMinDigits = 0;
-constexpr int kMaxDigits = 7;
 
 // Format code (high nibble of the format byte) of a data and display format; 0 for None.
 unsigned FormatCode(int nDataFormat, int nDisplayFormat) {
@@ -66,9 +65,9 @@ uint16_t CTdEmbeddedDataDlg::ComposeField() const {
     // OK refuses digits outside 0..7; after Cancel or Delete they may still be
     // out of range, and must not spill into the format code.
     const unsigned nFormat =
-        nCode == 0
-            ? 0
-            : nCode * 16 + static_cast<unsigned>(std::clamp(m_nDigits, kMinDigits, kMaxDigits));
+        nCode == 0 ? 0
+                   : nCode * 16 +
+                         static_cast<unsigned>(std::clamp(m_nDigits, kMinDigits, kMaxFieldDigits));
     return static_cast<uint16_t>(nControl * 256 + nFormat);
 }
 
@@ -155,7 +154,7 @@ void CTdEmbeddedDataDlg::OnOK() {
     // The format byte keeps the digits in its low nibble next to the code.
     CTdDataExchange dx(*this, true);
     TdDdxText(dx, IDC_ED_DIGITS, m_nDigits);
-    TdDdvMinMaxInt(dx, m_nDigits, kMinDigits, kMaxDigits);
+    TdDdvMinMaxInt(dx, m_nDigits, kMinDigits, kMaxFieldDigits);
     if (dx.HasFailed())
         return;
     EndDialog(TDIDC_OK);
@@ -193,7 +192,7 @@ void CTdEmbeddedDataDlg::OnDeltaposDigits(int nDelta) {
     UpdateData(true);
     // The spin reports up as a negative step; a typed extreme must not overflow.
     const long long nDigits = static_cast<long long>(m_nDigits) - nDelta;
-    m_nDigits = static_cast<int>(std::clamp<long long>(nDigits, kMinDigits, kMaxDigits));
+    m_nDigits = static_cast<int>(std::clamp<long long>(nDigits, kMinDigits, kMaxFieldDigits));
     UpdateData(false);
 }
 

@@ -2,6 +2,11 @@
 
 class CTdCfgData;
 
+// The character set a ZR08 always has ("Original RT22").
+constexpr int kZr08CharSet = 3;
+// A ZR08 speaks the first this many languages of the language table.
+constexpr int kZr08LanguageCount = 2;
+
 // The two display types a record can be for.
 enum class ETdCfgDisplayType { Zr08, Rt22 };
 

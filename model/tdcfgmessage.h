@@ -50,6 +50,10 @@ struct CTdCfgFieldFormat {
     int m_nCommentId;              // string id of the writer's comment on the format byte
 };
 
+// Most digits right of the decimal point (0..7) that a field's format byte,
+// in its low nibble, may ask for.
+constexpr int kMaxFieldDigits = 7;
+
 // The six formats, by code 0..5.
 std::span<const CTdCfgFieldFormat> GetFieldFormats();
 // The format of code nCode (0..15); null for the codes 6..15 that have no format.

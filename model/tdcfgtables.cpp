@@ -1,28 +1,35 @@
 #include "tdcfgtables.h"
 
-namespace {
+#include "tdcfgtrmark.h"
 
-constexpr std::string_view kLanguages[kLanguageCount] = {
-    "English", "German", "French", "Italian", "Spanish", "Chinese",
+// Marked for translation in the context of the page that lists them.
+const char* const kLanguageNames[kLanguageCount] = {
+    TD_TR("CTdCfgPage2", "English"), TD_TR("CTdCfgPage2", "German"),
+    TD_TR("CTdCfgPage2", "French"),  TD_TR("CTdCfgPage2", "Italian"),
+    TD_TR("CTdCfgPage2", "Spanish"), TD_TR("CTdCfgPage2", "Chinese"),
 };
 
-constexpr std::string_view kCharSetNames[kCharSetCount] = {
-    "Latin 1", "Latin 1 (Bold)", "Cyrillic", "Original RT22", "Bar Graph", "Simplified Chinese",
+const char* const kCharSetNames[kCharSetCount] = {
+    TD_TR("CTdCfgPage2", "Latin 1"),   TD_TR("CTdCfgPage2", "Latin 1 (Bold)"),
+    TD_TR("CTdCfgPage2", "Cyrillic"),  TD_TR("CTdCfgPage2", "Original RT22"),
+    TD_TR("CTdCfgPage2", "Bar Graph"), TD_TR("CTdCfgPage2", "Simplified Chinese"),
 };
 
-constexpr std::string_view kUpdateRates[kUpdateRateCount] = {
-    "As fast as possible", "Every 1 second",   "Every 2 seconds",  "Every 3 seconds",
-    "Every 4 seconds",     "Every 5 seconds",  "Every 6 seconds",  "Every 7 seconds",
-    "Every 8 seconds",     "Every 9 seconds",  "Every 10 seconds", "Every 11 seconds",
-    "Every 12 seconds",    "Every 13 seconds", "Every 14 seconds", "Every 15 seconds",
+const char* const kUpdateRateTexts[kUpdateRateCount] = {
+    TD_TR("CTdCfgPage4", "As fast as possible"), TD_TR("CTdCfgPage4", "Every 1 second"),
+    TD_TR("CTdCfgPage4", "Every 2 seconds"),     TD_TR("CTdCfgPage4", "Every 3 seconds"),
+    TD_TR("CTdCfgPage4", "Every 4 seconds"),     TD_TR("CTdCfgPage4", "Every 5 seconds"),
+    TD_TR("CTdCfgPage4", "Every 6 seconds"),     TD_TR("CTdCfgPage4", "Every 7 seconds"),
+    TD_TR("CTdCfgPage4", "Every 8 seconds"),     TD_TR("CTdCfgPage4", "Every 9 seconds"),
+    TD_TR("CTdCfgPage4", "Every 10 seconds"),    TD_TR("CTdCfgPage4", "Every 11 seconds"),
+    TD_TR("CTdCfgPage4", "Every 12 seconds"),    TD_TR("CTdCfgPage4", "Every 13 seconds"),
+    TD_TR("CTdCfgPage4", "Every 14 seconds"),    TD_TR("CTdCfgPage4", "Every 15 seconds"),
 };
-
-} // namespace
 
 std::string_view GetLanguageName(int nLanguage) {
     if (nLanguage < 0 || nLanguage >= kLanguageCount)
         return {};
-    return kLanguages[nLanguage];
+    return kLanguageNames[nLanguage];
 }
 
 bool IsValidCharSet(int nCharSet) {
@@ -53,5 +60,5 @@ std::string_view GetCharSetName(int nCharSet) {
 std::string_view GetUpdateRateText(int nUpdateRate) {
     if (nUpdateRate < 0 || nUpdateRate >= kUpdateRateCount)
         return {};
-    return kUpdateRates[nUpdateRate];
+    return kUpdateRateTexts[nUpdateRate];
 }

@@ -11,6 +11,12 @@ constexpr int kUpdateRateCount = 16;
 // Character-set code that is stored at name entry 5.
 constexpr int kCharSetChinese = 256;
 
+// The tables in index order, as the wizard's lists show them and the file's
+// comments and tdcfg name them.
+extern const char* const kLanguageNames[kLanguageCount];
+extern const char* const kCharSetNames[kCharSetCount]; // by entry 0..5, not by code
+extern const char* const kUpdateRateTexts[kUpdateRateCount];
+
 // Name of language index 0..5; empty outside that range.
 std::string_view GetLanguageName(int nLanguage);
 

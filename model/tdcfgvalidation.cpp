@@ -1,12 +1,10 @@
 #include "tdcfgvalidation.h"
 
 #include "tdcfglayout.h"
+#include "tdcfgmessage.h"
 #include "tdcfgruns.h"
 
 namespace {
-
-constexpr int kMaxFormatCode = 5;
-constexpr int kMaxDigits = 7;
 
 void ValidateMessage(const CTdCfgData& d, int v, std::vector<CTdCfgProblem>& aProblems) {
     for (const CTdCfgRun& run : SplitMessageRuns(d.m_abMsgText[v], d.m_nMsgChars)) {
@@ -17,10 +15,11 @@ void ValidateMessage(const CTdCfgData& d, int v, std::vector<CTdCfgProblem>& aPr
         const int nDigits = run.m_nFormat & 0x0F;
         if (!run.IsWhole())
             strProblem = "is cut by the end of its row";
-        else if (nCode > kMaxFormatCode)
+        else if (!FindFieldFormat(nCode))
             strProblem = "has format code " + std::to_string(nCode) + ", which names no format";
-        else if (nDigits > kMaxDigits)
-            strProblem = "has " + std::to_string(nDigits) + " digits, more than 7";
+        else if (nDigits > kMaxFieldDigits)
+            strProblem = "has " + std::to_string(nDigits) + " digits, more than " +
+                         std::to_string(kMaxFieldDigits);
         if (strProblem.empty())
             continue;
         CTdCfgProblem p;

@@ -12,13 +12,11 @@ namespace {
 // Index of the checked display type button.
 constexpr int kDisplayZR08 = 0;
 constexpr int kDisplayRT22 = 1;
-// The character set a ZR08 always has ("Original RT22").
-constexpr int kZR08CharSet = 3;
 
 } // namespace
 
 CTdCfgPage2::CTdCfgPage2(CTdCfgData& data, bool bNoFileArg)
-    : CTdCfgPage(IDD_PAGE2, data, bNoFileArg), m_nCharSetIndex(kZR08CharSet),
+    : CTdCfgPage(IDD_PAGE2, data, bNoFileArg), m_nCharSetIndex(kZr08CharSet),
       m_nDisplayType(kDisplayZR08) {}
 
 void CTdCfgPage2::DoDataExchange(CTdDataExchange& dx) {
@@ -58,7 +56,7 @@ bool CTdCfgPage2::OnKillActive() {
     CTdCfgData& data = GetData();
     const bool bRT22 = m_nDisplayType == kDisplayRT22;
     const int nLanguage = bRT22 ? m_nRT22Language : m_nZR08Language;
-    const int nCharSet = bRT22 ? GetCharSetCode(m_nCharSetIndex) : kZR08CharSet;
+    const int nCharSet = bRT22 ? GetCharSetCode(m_nCharSetIndex) : kZr08CharSet;
     // A list without a selection (an unknown value came in) leaves its field
     // as it was, rather than storing a value no table knows.
     if (nLanguage >= 0)

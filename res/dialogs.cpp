@@ -4,8 +4,11 @@
 
 #include "dlgtemplate.h"
 #include "resource.h"
+#include "tdcfgdisplaytype.h"
+#include "tdcfgtables.h"
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -46,16 +49,10 @@ constexpr CtlTemplate kPage1[] = {
 };
 
 // Page 2: display type, language and character set.
-constexpr const char* kLanguages[] = {
-    TD_TR("CTdCfgPage2", "English"), TD_TR("CTdCfgPage2", "German"),
-    TD_TR("CTdCfgPage2", "French"),  TD_TR("CTdCfgPage2", "Italian"),
-    TD_TR("CTdCfgPage2", "Spanish"), TD_TR("CTdCfgPage2", "Chinese")};
-constexpr const char* kZr08Languages[] = {TD_TR("CTdCfgPage2", "English"),
-                                          TD_TR("CTdCfgPage2", "German")};
-constexpr const char* kCharSets[] = {
-    TD_TR("CTdCfgPage2", "Latin 1"),   TD_TR("CTdCfgPage2", "Latin 1 (Bold)"),
-    TD_TR("CTdCfgPage2", "Cyrillic"),  TD_TR("CTdCfgPage2", "Original RT22"),
-    TD_TR("CTdCfgPage2", "Bar Graph"), TD_TR("CTdCfgPage2", "Simplified Chinese")};
+// The lists show the model's tables; a ZR08 offers the first of the
+// languages only.
+constexpr std::span<const char* const> kZr08Languages =
+    std::span(kLanguageNames).first<kZr08LanguageCount>();
 
 constexpr CtlTemplate kPage2[] = {
     {IDC_STATIC, Static, 120, 14, 253, 10,
@@ -68,7 +65,7 @@ constexpr CtlTemplate kPage2[] = {
     {IDC_P2_RT22, Radio, 199, 44, 82, 10, TD_TR("CTdCfgPage2", "RT22 from Kelvane"), 0},
     {IDC_STATIC, Static, 120, 59, 249, 12,
      TD_TR("CTdCfgPage2", "Select the language you like the TD to support:"), 0},
-    {IDC_P2_RT22_LANGUAGE, DropList, 121, 72, 87, 79, "", kFocus, kLanguages},
+    {IDC_P2_RT22_LANGUAGE, DropList, 121, 72, 87, 79, "", kFocus, kLanguageNames},
     {IDC_P2_ZR08_LANGUAGE, DropList, 121, 72, 87, 79, "", kFocus, kZr08Languages},
     {IDC_P2_CHARSET_TEXT, Static, 120, 94, 271, 11,
      TD_TR("CTdCfgPage2",
@@ -76,7 +73,7 @@ constexpr CtlTemplate kPage2[] = {
      0},
     {IDC_P2_CHARSET_LABEL, Static, 120, 110, 249, 12,
      TD_TR("CTdCfgPage2", "Select the character set you like the RT22 to support:"), 0},
-    {IDC_P2_CHARSET, DropList, 124, 127, 87, 65, "", kFocus, kCharSets},
+    {IDC_P2_CHARSET, DropList, 124, 127, 87, 65, "", kFocus, kCharSetNames},
     {IDC_P2_CHARSET_INFO, Static, 226, 129, 166, 26, "", 0},
     {IDC_STATIC, Picture, 7, 7, 83, 140, "", kPicture},
 };
@@ -110,19 +107,8 @@ constexpr CtlTemplate kPage3[] = {
     {IDC_STATIC, Picture, 7, 7, 83, 140, "", kPicture},
 };
 
-// Page 4: function keys and update interval. Entry n of the interval list is
-// the update code n, every n seconds from 1 on.
-constexpr const char* kUpdateIntervals[] = {
-    TD_TR("CTdCfgPage4", "As fast as possible"), TD_TR("CTdCfgPage4", "Every 1 second"),
-    TD_TR("CTdCfgPage4", "Every 2 seconds"),     TD_TR("CTdCfgPage4", "Every 3 seconds"),
-    TD_TR("CTdCfgPage4", "Every 4 seconds"),     TD_TR("CTdCfgPage4", "Every 5 seconds"),
-    TD_TR("CTdCfgPage4", "Every 6 seconds"),     TD_TR("CTdCfgPage4", "Every 7 seconds"),
-    TD_TR("CTdCfgPage4", "Every 8 seconds"),     TD_TR("CTdCfgPage4", "Every 9 seconds"),
-    TD_TR("CTdCfgPage4", "Every 10 seconds"),    TD_TR("CTdCfgPage4", "Every 11 seconds"),
-    TD_TR("CTdCfgPage4", "Every 12 seconds"),    TD_TR("CTdCfgPage4", "Every 13 seconds"),
-    TD_TR("CTdCfgPage4", "Every 14 seconds"),    TD_TR("CTdCfgPage4", "Every 15 seconds"),
-};
-
+// Page 4: function keys and update interval. Entry n of the interval list
+// (the model's table) is the update code n, every n seconds from 1 on.
 constexpr CtlTemplate kPage4[] = {
     {IDC_STATIC, Static, 120, 14, 264, 24,
      TD_TR("CTdCfgPage4",
@@ -145,7 +131,7 @@ constexpr CtlTemplate kPage4[] = {
            "The TD polls the PLC periodically for messages to display. Please select an update "
            "intervall, in which you would like the messages to be updated:"),
      0},
-    {IDC_P4_UPDATE, DropList, 120, 132, 125, 77, "", kFocus, kUpdateIntervals},
+    {IDC_P4_UPDATE, DropList, 120, 132, 125, 77, "", kFocus, kUpdateRateTexts},
     {IDC_STATIC, Picture, 7, 7, 83, 140, "", kPicture},
 };
 

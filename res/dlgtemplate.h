@@ -7,11 +7,9 @@
 
 #include <span>
 
-// Marks a template text that the interface shows in the user's language:
-// the text itself here, and for lupdate a (context, text) pair whose context
-// is the template's pszContext. Texts left bare (names, addresses) are shown
-// as they stand.
-#define TD_TR(context, text) text
+// Template texts are marked with TD_TR; the context of a template's marked
+// texts is its pszContext.
+#include "tdcfgtrmark.h"
 
 // Id of a control that no code refers to (labels, pictures, frames).
 constexpr int IDC_STATIC = -1;
