@@ -89,18 +89,20 @@ void CompareField(const CTdCfgData& a, const CTdCfgData& b, int v, const CTdCfgR
         if (strA != strB)
             astrChanges.push_back(std::string(pszWhat) + " " + strA + " -> " + strB);
     };
-    const CTdCfgFormatName* pA = FindFormatByCode(fa.m_nFormat >> 4);
-    const CTdCfgFormatName* pB = FindFormatByCode(fb.m_nFormat >> 4);
+    const CTdCfgFormatName* pA = FindFormatByCode(GetFormatCode(fa.m_nFormat));
+    const CTdCfgFormatName* pB = FindFormatByCode(GetFormatCode(fb.m_nFormat));
     Change("format", pA ? std::string(pA->m_strName) : "?", pB ? std::string(pB->m_strName) : "?");
-    Change("digits", std::to_string(fa.m_nFormat & 0x0F), std::to_string(fb.m_nFormat & 0x0F));
+    Change("digits", std::to_string(GetFormatDigits(fa.m_nFormat)),
+           std::to_string(GetFormatDigits(fb.m_nFormat)));
     Change("row", std::to_string(fa.m_nRow + 1), std::to_string(fb.m_nRow + 1));
     Change("column", std::to_string(fa.m_nColumn + 1), std::to_string(fb.m_nColumn + 1));
-    Change("editable", YesNo(fa.m_nControl & 0x10), YesNo(fb.m_nControl & 0x10));
-    Change("password", YesNo(fa.m_nControl & 0x08), YesNo(fb.m_nControl & 0x08));
+    Change("editable", YesNo(fa.m_nControl & kCtrlEdit), YesNo(fb.m_nControl & kCtrlEdit));
+    Change("password", YesNo(fa.m_nControl & kCtrlPassword), YesNo(fb.m_nControl & kCtrlPassword));
     Change("acknowledge", YesNo(fa.m_nControl & kCtrlAck), YesNo(fb.m_nControl & kCtrlAck));
-    Change("edit notification bit", YesNo(fa.m_nControl & 0x04), YesNo(fb.m_nControl & 0x04));
-    Change("acknowledgement notification bit", YesNo(fa.m_nControl & 0x02),
-           YesNo(fb.m_nControl & 0x02));
+    Change("edit notification bit", YesNo(fa.m_nControl & kCtrlEditNotify),
+           YesNo(fb.m_nControl & kCtrlEditNotify));
+    Change("acknowledgement notification bit", YesNo(fa.m_nControl & kCtrlAckNotify),
+           YesNo(fb.m_nControl & kCtrlAckNotify));
     Change("data", DataText(fa.m_abData), DataText(fb.m_abData));
     const std::string strValueA = ValueAddress(a, v, fa);
     const std::string strValueB = ValueAddress(b, v, fb);

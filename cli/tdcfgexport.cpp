@@ -22,7 +22,7 @@ ordered_json FieldToJson(const CTdCfgRun& run, const CTdCfgFormatName& format) {
     // cannot move its PLC addresses unnoticed.
     field["column"] = run.m_nColumn + 1;
     field["format"] = format.m_strName;
-    field["digits"] = run.m_nFormat & 0x0F;
+    field["digits"] = GetFormatDigits(run.m_nFormat);
     field["editable"] = (run.m_nControl & kCtrlEdit) != 0;
     field["password"] = (run.m_nControl & kCtrlPassword) != 0;
     // Bits and bytes that the display and the PLC program fill at run time:
@@ -54,7 +54,7 @@ ordered_json MessageToJson(const CTdCfgData& d, int v) {
             continue;
         }
         // ValidateConfig has made sure that every field has a format.
-        runs.push_back(FieldToJson(run, *FindFormatByCode(run.m_nFormat >> 4)));
+        runs.push_back(FieldToJson(run, *FindFormatByCode(GetFormatCode(run.m_nFormat))));
     }
     ordered_json message;
     message["number"] = v + 1;

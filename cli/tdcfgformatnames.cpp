@@ -23,9 +23,9 @@ std::string_view GetFormatNameList() {
 }
 
 std::string DescribeFormatByte(uint8_t nFormat) {
-    const int nDigits = nFormat & 0x0F;
-    const CTdCfgFormatName* pFormat = FindFormatByCode(nFormat >> 4);
-    const std::string strName =
-        pFormat ? std::string(pFormat->m_strName) : "format code " + std::to_string(nFormat >> 4);
+    const int nDigits = GetFormatDigits(nFormat);
+    const CTdCfgFormatName* pFormat = FindFormatByCode(GetFormatCode(nFormat));
+    const std::string strName = pFormat ? std::string(pFormat->m_strName)
+                                        : "format code " + std::to_string(GetFormatCode(nFormat));
     return strName + ", " + std::to_string(nDigits) + (nDigits == 1 ? " digit" : " digits");
 }

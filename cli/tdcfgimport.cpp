@@ -258,7 +258,7 @@ private:
         pRun->m_bField = true;
         // -1: no column given, the field goes where the runs put it.
         pRun->m_nColumn = nColumn - 1;
-        pRun->m_nFormat = static_cast<uint8_t>(pFormat->m_nCode << 4 | nDigits);
+        pRun->m_nFormat = MakeFormatByte(pFormat->m_nCode, nDigits);
         pRun->m_nControl =
             static_cast<uint8_t>((bEditable ? kCtrlEdit : 0) | (bPassword ? kCtrlPassword : 0) |
                                  (bEditBit ? kCtrlEditNotify : 0) | (bAckBit ? kCtrlAckNotify : 0) |

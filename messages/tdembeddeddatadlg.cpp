@@ -21,7 +21,7 @@ enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
 constexpr int kMinDigits = 0;
 
 // Format code (high nibble of the format byte) of a data and display format; 0 for None.
-unsigned FormatCode(int nDataFormat, int nDisplayFormat) {
+int FormatCode(int nDataFormat, int nDisplayFormat) {
     switch (nDataFormat) {
     case kDataWord:
         return nDisplayFormat == kDisplaySigned ? 1 : 3;
@@ -61,13 +61,11 @@ uint16_t CTdEmbeddedDataDlg::ComposeField() const {
         nControl |= kCtrlAck;
     if (m_bEditPassword)
         nControl |= kCtrlPassword;
-    const unsigned nCode = FormatCode(m_nDataFormat, m_nDisplayFormat);
+    const int nCode = FormatCode(m_nDataFormat, m_nDisplayFormat);
     // OK refuses digits outside 0..7; after Cancel or Delete they may still be
     // out of range, and must not spill into the format code.
-    const unsigned nFormat =
-        nCode == 0 ? 0
-                   : nCode * 16 +
-                         static_cast<unsigned>(std::clamp(m_nDigits, kMinDigits, kMaxFieldDigits));
+    const uint8_t nFormat =
+        nCode == 0 ? 0 : MakeFormatByte(nCode, std::clamp(m_nDigits, kMinDigits, kMaxFieldDigits));
     return static_cast<uint16_t>(nControl * 256 + nFormat);
 }
 
@@ -103,7 +101,7 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
     // Without password protection a field cannot ask for the password.
     m_bEditPassword = (m_bGlobalPassword && (nControl & kCtrlPassword)) ? 1 : 0;
     m_bAck = m_bMsgAckIn ? 1 : 0;
-    switch ((nHead >> 4) & 0x0F) {
+    switch (GetFormatCode(static_cast<uint8_t>(nHead))) {
     case 1:
         m_nDataFormat = kDataWord;
         m_nDisplayFormat = kDisplaySigned;
@@ -129,7 +127,7 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
         m_nDisplayFormat = kDisplaySigned;
         break;
     }
-    m_nDigits = static_cast<int>(nHead & 0x0F);
+    m_nDigits = GetFormatDigits(static_cast<uint8_t>(nHead));
     m_strPassword = QString::asprintf("%04d", m_nGlobalPassword).toStdString();
     UpdateDataAddress();
     // The edit notification bit is bit 2 of the control byte.
@@ -141,7 +139,7 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
 }
 
 void CTdEmbeddedDataDlg::OnOK() {
-    const auto nFormat = static_cast<uint8_t>(FormatCode(m_nDataFormat, m_nDisplayFormat) << 4);
+    const uint8_t nFormat = MakeFormatByte(FormatCode(m_nDataFormat, m_nDisplayFormat), 0);
     if (FieldLength(nFormat) > m_nRoom) {
         TdMessageBox(QCoreApplication::translate(
                          "CTdEmbeddedDataDlg",

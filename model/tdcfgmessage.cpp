@@ -102,12 +102,12 @@ const CTdCfgFieldFormat* FindFieldFormat(int nCode) {
 int FieldLength(uint8_t nFormat) {
     // A code without a format takes the longest field, so that nothing
     // behind it is read as a character.
-    const CTdCfgFieldFormat* pFormat = FindFieldFormat(nFormat >> 4);
+    const CTdCfgFieldFormat* pFormat = FindFieldFormat(GetFormatCode(nFormat));
     return 2 + (pFormat ? pFormat->m_nValueBytes : 4);
 }
 
 int FieldValueBytes(uint8_t nFormat) {
-    const CTdCfgFieldFormat* pFormat = FindFieldFormat(nFormat >> 4);
+    const CTdCfgFieldFormat* pFormat = FindFieldFormat(GetFormatCode(nFormat));
     return pFormat ? pFormat->m_nValueBytes : 0;
 }
 

@@ -54,6 +54,19 @@ struct CTdCfgFieldFormat {
 // in its low nibble, may ask for.
 constexpr int kMaxFieldDigits = 7;
 
+// Format code (0..15) of format byte nFormat: its high nibble.
+constexpr int GetFormatCode(uint8_t nFormat) {
+    return nFormat >> 4;
+}
+// Digits right of the decimal point (0..15) that format byte nFormat asks for: its low nibble.
+constexpr int GetFormatDigits(uint8_t nFormat) {
+    return nFormat & 0x0F;
+}
+// Format byte of code nCode (0..15) with nDigits (0..15) digits.
+constexpr uint8_t MakeFormatByte(int nCode, int nDigits) {
+    return static_cast<uint8_t>((nCode & 0x0F) << 4 | (nDigits & 0x0F));
+}
+
 // The six formats, by code 0..5.
 std::span<const CTdCfgFieldFormat> GetFieldFormats();
 // The format of code nCode (0..15); null for the codes 6..15 that have no format.

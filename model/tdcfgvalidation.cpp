@@ -11,8 +11,8 @@ void ValidateMessage(const CTdCfgData& d, int v, std::vector<CTdCfgProblem>& aPr
         if (!run.m_bField)
             continue;
         std::string strProblem;
-        const int nCode = run.m_nFormat >> 4;
-        const int nDigits = run.m_nFormat & 0x0F;
+        const int nCode = GetFormatCode(run.m_nFormat);
+        const int nDigits = GetFormatDigits(run.m_nFormat);
         if (!run.IsWhole())
             strProblem = "is cut by the end of its row";
         else if (!FindFieldFormat(nCode))

@@ -227,7 +227,7 @@ private:
         // says which of a field's bytes carry the value.
         for (int k = 0; k < nChars;) {
             const int c = pText[k];
-            if (c >= 0x20) {
+            if (c >= kFirstChar) {
                 BeginDecl(a);
                 AppendHex(m_strOut, static_cast<unsigned>(c), false);
                 EndLine();
@@ -252,14 +252,14 @@ private:
             m_strOut += Text((c & kCtrlPassword) ? IDS_CMT_EDITPASSWORD : IDS_CMT_NOPASSWORD);
             m_strOut += kEol;
             if (k + 1 < nEnd) {
-                const int f = pText[k + 1];
+                const uint8_t f = pText[k + 1];
                 BeginDecl(a + 1);
                 AppendHex(m_strOut, static_cast<unsigned>(f), false, 2);
                 m_strOut += ";  //";
-                m_strOut += Text(FormatTextId(f >> 4));
-                AppendFormat(m_strOut, Text(IDS_CMT_DIGITS), {f & 0xF});
+                m_strOut += Text(FormatTextId(GetFormatCode(f)));
+                AppendFormat(m_strOut, Text(IDS_CMT_DIGITS), {GetFormatDigits(f)});
                 m_strOut += kEol;
-                const bool bValue = FieldValueBytes(static_cast<uint8_t>(f)) > 0;
+                const bool bValue = FieldValueBytes(f) > 0;
                 for (int j = k + 2; j < nEnd; ++j) {
                     BeginDecl(a + j - k);
                     AppendHex(m_strOut, pText[j], false);

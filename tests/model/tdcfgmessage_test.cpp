@@ -56,6 +56,16 @@ TEST(FieldFormats, TableByCode) {
     }
 }
 
+// The format byte's two nibbles, taken apart and put together again.
+TEST(FieldFormats, FormatByteIsCodeAndDigits) {
+    for (int f = 0; f < 256; ++f) {
+        const auto nFormat = static_cast<uint8_t>(f);
+        EXPECT_EQ(GetFormatCode(nFormat), f >> 4);
+        EXPECT_EQ(GetFormatDigits(nFormat), f & 0x0F);
+        EXPECT_EQ(MakeFormatByte(GetFormatCode(nFormat), GetFormatDigits(nFormat)), nFormat);
+    }
+}
+
 struct LocateCase {
     const char* pszName;
     Message msg;

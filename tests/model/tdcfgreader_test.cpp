@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include <cstdio>
@@ -339,6 +340,26 @@ TEST_P(ReadAwlBad, FailsWithTheDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadAwlBad, testing::ValuesIn(kBadCases),
                          [](const auto& info) { return std::string(info.param.pszName); });
+
+// A file in the writer's own form with its block behind byte 0 is read from
+// the bytes that the search for the block collects; a value refused there
+// is still reported on its own line.
+TEST(ReadAwl, BlockFoundBySearchReportsARefusedValueOnItsLine) {
+    CTdCfgData w;
+    w.m_nBlockStart = 20;
+    const std::string strFile = WriteToString(w);
+    CTdCfgData d;
+    ASSERT_TRUE(d.ReadAwl(strFile));
+    EXPECT_EQ(d.m_nBlockStart, 20);
+    EXPECT_EQ(DescribeContentDifference(d, w), "");
+
+    const std::string strBad = Replace(strFile, "VB22 := B#16#10;", "VB22 := B#16#0;");
+    CTdCfgReadResult result;
+    ASSERT_FALSE(d.ReadAwl(strBad, &result));
+    EXPECT_EQ(result.m_eStatus, ETdCfgReadStatus::BadLanguage);
+    const auto nAt = static_cast<long>(strBad.find("VB22 := "));
+    EXPECT_EQ(result.m_nLine, 1 + std::count(strBad.begin(), strBad.begin() + nAt, '\n'));
+}
 
 // Values the file may hold outside what the pages offer, but that index nothing, stay as read.
 TEST(ReadAwl, KeepsValuesThatIndexNothing) {
