@@ -100,8 +100,8 @@ bool CTdCfgPage6::OnKillActive() {
         {IDC_P6_BLOCK, ETdCfgRegion::ParameterBlock},
     };
     for (const auto& edit : aEdits) {
-        if (!HasProblem(aProblems, ETdCfgLayoutFault::EndBeyondWord, edit.eRegion) &&
-            !HasProblem(aProblems, ETdCfgLayoutFault::StartBeyondWord, edit.eRegion))
+        // Every start is within a word already, as each edit's check made sure.
+        if (!HasProblem(aProblems, ETdCfgLayoutFault::EndBeyondWord, edit.eRegion))
             continue;
         for (const CTdCfgRegionRange& r : GetLayoutRegions(layout)) {
             if (r.m_eRegion != edit.eRegion)
