@@ -1,5 +1,6 @@
 #include "tdcfgjsonreader.h"
 
+#include <algorithm>
 #include <climits>
 
 using nlohmann::ordered_json;
@@ -10,7 +11,18 @@ bool CTdCfgJsonReader::Fail(const std::string& strPath, const std::string& strPr
 }
 
 std::string CTdCfgJsonReader::Join(const std::string& strPath, std::string_view strKey) {
-    return strPath.empty() ? std::string(strKey) : strPath + "." + std::string(strKey);
+    // A key that is no plain name (empty, with a dot, a blank or a control
+    // character) is quoted as JSON writes it, so that every path names its
+    // place and prints safely.
+    const bool bPlain = !strKey.empty() && std::all_of(strKey.begin(), strKey.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+               ch == '_';
+    });
+    const std::string strName =
+        bPlain ? std::string(strKey)
+               : nlohmann::json(std::string(strKey))
+                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return strPath.empty() ? strName : strPath + "." + strName;
 }
 
 std::string CTdCfgJsonReader::Index(const std::string& strPath, size_t i) {

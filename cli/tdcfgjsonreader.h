@@ -18,7 +18,8 @@ public:
     // Stores "PATH: problem" and returns false.
     bool Fail(const std::string& strPath, const std::string& strProblem);
 
-    // "a.b" from "a" and "b"; "b" from "" and "b".
+    // "a.b" from "a" and "b"; "b" from "" and "b"; a key that is no plain
+    // name of letters, digits and _ in JSON's quotes: a."" and a."x y".
     static std::string Join(const std::string& strPath, std::string_view strKey);
     // "a[3]".
     static std::string Index(const std::string& strPath, size_t i);

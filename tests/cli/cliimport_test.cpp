@@ -80,6 +80,7 @@ const RefusalCase kRefusals[] = {
     {"/updateInterval", "16", "updateInterval: must be 0 to 15"},
     {"/functionKeyByte", "-1", "functionKeyByte: must be 0 to 255"},
     {"/displayType", R"("ZR08")", "displayType: unknown property"},
+    {"/", "1", R"("": unknown property)"},
     {"/dataBlock", "0", "dataBlock: must be 1 to 65535"},
     {"/dataBlock", "65536", "dataBlock: must be 1 to 65535"},
     {"/format", R"("tdcfg/2")", R"(format: unknown version "tdcfg/2"; this tdcfg reads tdcfg/1)"},
@@ -164,6 +165,10 @@ TEST(Import, NotJsonOrUnreadable) {
          ": layout.blockStart: duplicate key\n"},
         {R"({"messages": [{"runs": [{"text": "a", "text": "b"}]}]})",
          ": messages[0].runs[0].text: duplicate key\n"},
+        // Keys that are no plain names are quoted, so that the path still
+        // names a place and a control character is not printed as it is.
+        {R"({"": 1, "": 2})", ": \"\": duplicate key\n"},
+        {R"({"layout": {"a.b\n": 0, "a.b\n": 4}})", ": layout.\"a.b\\n\": duplicate key\n"},
     };
     for (const auto& c : aCases) {
         WriteText(strJson, c.pszText);
