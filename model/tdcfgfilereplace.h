@@ -11,8 +11,15 @@
 // temporary file. A destination that exists but is not a regular file (a
 // device such as NUL, a pipe, a socket, a directory) is refused and left as it
 // is. On POSIX systems a destination that is a symbolic link has its target
-// replaced and stays a link. One implementation per system, in posix/ and
-// windows/; paths are UTF-8 on both.
+// replaced and stays a link; a path that names one of the process's own open
+// descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is written through
+// that descriptor, neither replaced nor truncated, and one of another
+// process's descriptors is refused. Where a rename would lose what the old
+// file had (its owner or group, which only the owner can hand on, or its
+// other hard links), the file is written in place instead: a copy of its
+// old bytes is kept beside it until the text is on disk, and put back when
+// the write fails. One implementation per system, in posix/ and windows/;
+// paths are UTF-8 on both.
 class CTdCfgFileReplace : public CTdCfgSink {
 public:
     explicit CTdCfgFileReplace(std::string strPath);
@@ -35,6 +42,11 @@ public:
 
 private:
     bool Fail(const char* pszWhat, int nErrno);
+    // POSIX: turns the temporary file into the copy of the old bytes and
+    // opens the destination to be written in place.
+    bool OpenInPlace();
+    // POSIX: writes the copy back over the destination; false when that fails.
+    bool RestoreBackup();
 
     std::string m_strPath;
     std::string m_strTarget;
@@ -42,4 +54,12 @@ private:
     std::string m_strError;
     // The temporary file's descriptor (the C runtime's on Windows), or -1.
     int m_nFd = -1;
+    // The process's own descriptor that the destination names, written
+    // through and left open; -1 for a file that is replaced.
+    int m_nStreamFd = -1;
+    // Written in place: the copy of the old bytes, its descriptor (or -1),
+    // and whether the destination has been written to since.
+    std::string m_strBackup;
+    int m_nBackupFd = -1;
+    bool m_bTargetWritten = false;
 };

@@ -35,10 +35,6 @@ std::string DirectoryPrefixOf(const std::string& strPath) {
     return {};
 }
 
-std::string BaseNameOf(const std::string& strPath) {
-    return strPath.substr(DirectoryPrefixOf(strPath).size());
-}
-
 // Whether the system takes strPath for a device by its name alone (CON, NUL,
 // COM1, also in a folder or with an extension): its full path is then
 // \\.\ and the device. Some, such as CON, cannot be opened to be asked.
@@ -108,8 +104,9 @@ bool CTdCfgFileReplace::Open() {
         return Fail("cannot write to", ERROR_ACCESS_DENIED);
 
     std::random_device random;
-    const std::string strStem =
-        DirectoryPrefixOf(m_strTarget) + "." + BaseNameOf(m_strTarget) + ".";
+    // Short, so that a destination with the longest name the file system
+    // takes can be written.
+    const std::string strStem = DirectoryPrefixOf(m_strTarget) + ".tdwizard-";
     for (int i = 0; i < kMaxTempNames; ++i) {
         char szSuffix[16];
         std::snprintf(szSuffix, sizeof szSuffix, "%06x", random() & 0xFFFFFFu);
@@ -168,8 +165,13 @@ bool CTdCfgFileReplace::Commit() {
     ConvertUtf8ToWide(m_strTemp, &strTemp);
     ConvertUtf8ToWide(m_strTarget, &strTarget);
     if (!MoveFileExW(strTemp.c_str(), strTarget.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return Fail("cannot rename over the destination", static_cast<int>(GetLastError()));
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        // The temporary name means nothing to the user; the destination does.
+        const DWORD nError = GetLastError();
+        Discard();
+        m_strError = "cannot rename over '" + m_strTarget + "': " + DescribeWindowsError(nError);
+        return false;
+    }
     m_strTemp.clear();
     return true;
 }
