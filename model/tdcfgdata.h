@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tdcfgsystem.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -75,8 +77,10 @@ public:
     // Fills the record from an AWL file that WriteAwlFile wrote. False when
     // the file is not such a file: the record then holds the defaults, or is
     // unchanged when the file could not be opened. pResult (when given) says
-    // what failed and on which line.
-    bool ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult = nullptr);
+    // what failed and on which line. eMode says whether a pipe or a device is
+    // read or refused unopened.
+    bool ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult = nullptr,
+                     ETdCfgOpenMode eMode = ETdCfgOpenMode::AnyFile);
 
     // The same for the text of such a file, already in memory.
     bool ReadAwl(std::string_view strText, CTdCfgReadResult* pResult = nullptr);

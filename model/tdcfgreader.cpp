@@ -23,8 +23,6 @@
 
 namespace {
 
-// No file the writer produces for a data block of 64 KiB comes near this.
-constexpr size_t kMaxAwlBytes = 16u << 20;
 // Lines are taken in pieces of at most this many characters, the line end
 // (LF, or CR LF) counting as one; a longer line is read as several pieces.
 constexpr size_t kPieceChars = 254;
@@ -528,6 +526,8 @@ const char* CTdCfgReadResult::Describe() const {
         return "read";
     case ETdCfgReadStatus::CannotOpen:
         return "the file cannot be opened";
+    case ETdCfgReadStatus::NotRegularFile:
+        return "not a regular file";
     case ETdCfgReadStatus::ReadError:
         return "the file cannot be read";
     case ETdCfgReadStatus::TooLarge:
@@ -585,7 +585,7 @@ std::string CTdCfgReadResult::DescribeWithWhat() const {
 bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
     CTdCfgReadResult result;
     bool bOk;
-    if (strText.size() > kMaxAwlBytes) {
+    if (strText.size() > kMaxInputBytes) {
         result.m_eStatus = ETdCfgReadStatus::TooLarge;
         bOk = false;
     } else if (!strText.empty() && std::memchr(strText.data(), 0, strText.size())) {
@@ -603,12 +603,15 @@ bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
     return bOk;
 }
 
-bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult) {
+bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult,
+                             ETdCfgOpenMode eMode) {
     CTdCfgReadResult result;
-    std::unique_ptr<std::FILE, CFileCloser> file(OpenFileForReading(strPath));
+    bool bNotRegular = false;
+    std::unique_ptr<std::FILE, CFileCloser> file(OpenFileForReading(strPath, eMode, &bNotRegular));
     if (!file) {
-        result.m_eStatus = ETdCfgReadStatus::CannotOpen;
-        result.m_nErrno = errno;
+        result.m_eStatus =
+            bNotRegular ? ETdCfgReadStatus::NotRegularFile : ETdCfgReadStatus::CannotOpen;
+        result.m_nErrno = bNotRegular ? 0 : errno;
         if (pResult)
             *pResult = std::move(result);
         return false;
@@ -622,14 +625,14 @@ bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResu
         std::rewind(file.get());
     }
     // Filled by fread alone, without clearing it first.
-    size_t nCap = std::min(nHint, kMaxAwlBytes + 1);
+    size_t nCap = std::min(nHint, kMaxInputBytes + 1);
     std::unique_ptr<char[]> pText(new char[nCap]);
     size_t nText = 0;
     for (;;) {
         if (nText == nCap) {
-            if (nCap > kMaxAwlBytes)
+            if (nCap > kMaxInputBytes)
                 break;
-            const size_t nNewCap = std::min(2 * nCap, kMaxAwlBytes + 1);
+            const size_t nNewCap = std::min(2 * nCap, kMaxInputBytes + 1);
             std::unique_ptr<char[]> pNew(new char[nNewCap]);
             std::memcpy(pNew.get(), pText.get(), nText);
             pText = std::move(pNew);

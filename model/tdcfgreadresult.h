@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The largest input read, in bytes (16 MiB), AWL or JSON: no file the writer
+// produces for a data block of 64 KiB comes near it. Larger input is refused
+// while it is read, before it is held whole.
+constexpr std::size_t kMaxInputBytes = std::size_t{16} << 20;
 
 // Why a read of an AWL file failed.
 enum class ETdCfgReadStatus {
     Ok,
     CannotOpen,     // the file could not be opened; the record is unchanged
+    NotRegularFile, // a pipe, a socket or a device, refused unopened; the record is unchanged
     ReadError,      // opened, but reading it failed
     TooLarge,       // larger than any file the writer produces
     NotText,        // a NUL byte, which no text holds

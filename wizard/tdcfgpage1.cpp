@@ -102,9 +102,10 @@ void CTdCfgPage1::OnBrowse() {
     }
     CTdCfgData& data = GetData();
     // Read into a copy, so that the configuration in hand survives when the
-    // user turns the picked file down.
+    // user turns the picked file down. A pipe or a device is refused
+    // unopened, so that the page never waits on it.
     CTdCfgData read = data;
-    if (read.ReadAwlFile(m_strFileName)) {
+    if (read.ReadAwlFile(m_strFileName, nullptr, ETdCfgOpenMode::RegularFileOnly)) {
         data = read;
         m_nDbNumber = data.m_nDbNumber;
         UpdateData(false);

@@ -23,9 +23,11 @@ CTdCfgWizard::CTdCfgWizard(QWidget* pParent, bool bNoFileArg, const std::string&
         // A file that is no wizard file leaves the record as the failed read
         // left it; the user is asked before the wizard runs, since the path
         // is still the destination. A file that does not exist yet is
-        // created on Finish.
+        // created on Finish. A pipe or a device is refused unopened: opening
+        // it could wait for ever before any window shows.
         CTdCfgReadResult result;
-        if (TdCfgPathExists(strFileArg) && !m_data.ReadAwlFile(strFileArg, &result)) {
+        if (TdCfgPathExists(strFileArg) &&
+            !m_data.ReadAwlFile(strFileArg, &result, ETdCfgOpenMode::RegularFileOnly)) {
             const QString strReason = QString::fromStdString(result.DescribeWithWhat());
             m_strFileArgProblem =
                 (result.m_nLine > 0 ? QCoreApplication::translate("CTdCfgWizard", "Line %1: %2")

@@ -5,12 +5,22 @@
 #include "wizardfixture.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <spawn.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -153,6 +163,80 @@ TEST_F(StartupTest, ApplicationRunsTheWizardWithItsFileArgument) {
     EXPECT_FALSE(app.InitInstance({"-x", strPath, "other.awl"}));
     EXPECT_TRUE(bSeen);
     EXPECT_EQ(app.m_strFileArg, strPath);
+}
+
+// The half of FifoArgumentAsksWithoutWaiting that runs in a child of its
+// own: the wizard given a pipe (its path in TDWIZARD_TEST_FIFO), then the
+// same pipe picked with "...". Skipped when run by itself.
+TEST_F(StartupTest, FifoInChild) {
+    const char* pszFifo = std::getenv("TDWIZARD_TEST_FIFO");
+    if (!pszFifo)
+        GTEST_SKIP() << "run by FifoArgumentAsksWithoutWaiting, in a child of its own";
+    const std::string strQuestion =
+        "File you have selected is not correct .AWL file with Dispomat data.\nDo you want to "
+        "continue?";
+    {
+        CTdModalScript script;
+        script.Answer(TDID_YES);
+        CTdCfgWizard& wizard = Start(pszFifo);
+        ASSERT_EQ(script.GetBoxes().size(), 1u);
+        EXPECT_EQ(script.GetBoxes()[0].strText.toStdString(), strQuestion + "\nnot a regular file");
+        EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_YESNO | TDMB_ICONQUESTION);
+        EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
+        EXPECT_EQ(wizard.m_data.m_strFileName, pszFifo);
+        m_pWizard.reset();
+    }
+    CTdModalScript script;
+    CTdCfgWizard& wizard = Start();
+    script.OnDialog([pszFifo](QDialog& dlg) {
+        auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
+        if (!pFileDlg)
+            return int(QDialog::Rejected);
+        pFileDlg->selectFile(QString::fromStdString(pszFifo));
+        return int(QDialog::Accepted);
+    });
+    script.Answer(TDID_NO);
+    QTest::mouseClick(Button(IDC_P1_BROWSE), Qt::LeftButton);
+    ASSERT_EQ(script.GetBoxes().size(), 1u);
+    EXPECT_EQ(script.GetBoxes()[0].strText.toStdString(), strQuestion);
+    EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
+}
+
+// A pipe given to the wizard is a file it cannot read, asked about at once:
+// opening it would wait for a writer that never comes, before any window
+// shows. Run in a child, so that a wait ends in a failure, not a hang.
+TEST(StartupFifo, FifoArgumentAsksWithoutWaiting) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string strFifo = dir.filePath("pipe.awl").toStdString();
+    ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
+    std::vector<std::string> astrEnv = {"TDWIZARD_TEST_FIFO=" + strFifo};
+    for (char** ppsz = environ; *ppsz; ++ppsz)
+        astrEnv.emplace_back(*ppsz);
+    std::vector<char*> apszEnv;
+    for (std::string& str : astrEnv)
+        apszEnv.push_back(str.data());
+    apszEnv.push_back(nullptr);
+    std::string strProgram = "/proc/self/exe";
+    std::string strFilter = "--gtest_filter=StartupTest.FifoInChild";
+    char* apszArgs[] = {strProgram.data(), strFilter.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, strProgram.c_str(), nullptr, nullptr, apszArgs, apszEnv.data()), 0);
+    // Far longer than the child takes; only a wait on the pipe lasts this long.
+    constexpr int kTimeoutMs = 20000;
+    int nStatus = 0;
+    bool bDone = false;
+    for (int nMs = 0; nMs < kTimeoutMs && !bDone; nMs += 20) {
+        bDone = waitpid(pid, &nStatus, WNOHANG) == pid;
+        if (!bDone)
+            usleep(20000);
+    }
+    if (!bDone) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &nStatus, 0);
+        FAIL() << "the wizard waited on the pipe";
+    }
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << "the child's test failed";
 }
 
 } // namespace
