@@ -10,6 +10,11 @@ int main(int argc, char** argv) {
     // A closed pipe is a failed write that tdcfg reports, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+#ifdef SIGXFSZ
+    // Past a file-size limit (ulimit -f) a write fails with EFBIG, which is
+    // reported, instead of ending the program with the temporary file left.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Arguments in UTF-8 and untranslated line ends on every system.
     const std::vector<std::string> astrArgs = GetProgramArguments(argc, argv);
     std::vector<const char*> apszArgs;

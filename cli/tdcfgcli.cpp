@@ -19,11 +19,12 @@ namespace {
 constexpr const char* kCommands[] = {"check", "show", "symbols", "export", "import", "diff"};
 
 // Runs a command that writes its text to out, or with -o FILE replaces the
-// file with it once the command is done.
+// file with it once the command is done. An -o '' (an unset variable) is
+// refused as no file name, not taken for standard output.
 template <typename Command>
-int RunToOutput(const std::string& strOutput, std::ostream& out, std::ostream& err,
-                Command command) {
-    if (strOutput.empty() || IsStandardStream(strOutput))
+int RunToOutput(const CLI::Option* pOutput, const std::string& strOutput, std::ostream& out,
+                std::ostream& err, Command command) {
+    if (pOutput->count() == 0 || IsStandardStream(strOutput))
         return command(out);
     std::ostringstream text;
     const int nStatus = command(text);
@@ -65,11 +66,13 @@ int RunTdcfg(int argc, const char* const* argv, std::istream& in, std::ostream& 
     pSymbols->add_option("--prefix", symbolOptions.m_strPrefix,
                          "In front of every name instead of TD_");
     pSymbols->add_option("--delimiter", strDelimiter, "Between the fields instead of ,");
-    pSymbols->add_option("-o,--output", strOutput, "Write the list to this file");
+    const CLI::Option* pSymbolsOutput =
+        pSymbols->add_option("-o,--output", strOutput, "Write the list to this file");
 
     CLI::App* pExport = app.add_subcommand("export", "Write the configuration as a JSON document");
     pExport->add_option("FILE", strFile, "AWL file")->required();
-    pExport->add_option("-o,--output", strOutput, "Write the document to this file");
+    const CLI::Option* pExportOutput =
+        pExport->add_option("-o,--output", strOutput, "Write the document to this file");
 
     std::string strJson, strOut;
     CLI::App* pImport = app.add_subcommand(
@@ -123,8 +126,7 @@ int RunTdcfg(int argc, const char* const* argv, std::istream& in, std::ostream& 
     }
 
     // -o naming the file that is read would replace it before anyone could compare.
-    if (!strOutput.empty() && !IsStandardStream(strOutput) && !IsStandardStream(strFile) &&
-        IsSameFile(strFile, strOutput)) {
+    if (!strOutput.empty() && IsSameFile(strFile, strOutput)) {
         err << "tdcfg: " << strOutput << ": is the file read itself; nothing written\n";
         return kExitFileFails;
     }
@@ -134,11 +136,11 @@ int RunTdcfg(int argc, const char* const* argv, std::istream& in, std::ostream& 
     } else if (pShow->parsed()) {
         nStatus = RunShow(strFile, in, out, err);
     } else if (pSymbols->parsed()) {
-        nStatus = RunToOutput(strOutput, out, err, [&](std::ostream& target) {
+        nStatus = RunToOutput(pSymbolsOutput, strOutput, out, err, [&](std::ostream& target) {
             return RunSymbols(strFile, symbolOptions, in, target, err);
         });
     } else if (pExport->parsed()) {
-        nStatus = RunToOutput(strOutput, out, err, [&](std::ostream& target) {
+        nStatus = RunToOutput(pExportOutput, strOutput, out, err, [&](std::ostream& target) {
             return RunExport(strFile, in, target, err);
         });
     } else if (pImport->parsed()) {

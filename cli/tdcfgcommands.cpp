@@ -68,7 +68,7 @@ int RunExport(const std::string& strFile, std::istream& in, std::ostream& out, s
 int RunImport(const std::string& strJson, const std::string& strOut, std::istream& in,
               std::ostream& out, std::ostream& err) {
     const std::string strName = InputName(strJson);
-    if (!IsStandardStream(strJson) && !IsStandardStream(strOut) && IsSameFile(strJson, strOut)) {
+    if (IsSameFile(strJson, strOut)) {
         err << "tdcfg: " << strOut << ": is the JSON document itself; nothing written\n";
         return 1;
     }

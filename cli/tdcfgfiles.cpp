@@ -1,12 +1,16 @@
 #include "tdcfgfiles.h"
 
 #include "tdcfgfilereplace.h"
+#include "tdcfgreadresult.h"
+#include "tdcfgsystem.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iostream>
+#include <vector>
 
 namespace {
 
@@ -14,6 +18,38 @@ namespace {
 // Windows code page.
 std::filesystem::path PathOf(const std::string& strUtf8) {
     return std::filesystem::path(std::u8string(strUtf8.begin(), strUtf8.end()));
+}
+
+// Reads in until its end, refusing more than the readers take while it
+// reads, so that an endless or huge input never is held whole.
+bool ReadStream(std::istream& in, const std::string& strName, std::string* pText,
+                std::string* pstrError) {
+    std::string strText;
+    std::vector<char> aChunk(size_t{64} * 1024);
+    int nErrno = 0;
+    while (strText.size() <= kMaxInputBytes) {
+        errno = 0;
+        in.read(aChunk.data(), static_cast<std::streamsize>(aChunk.size()));
+        nErrno = errno;
+        strText.append(aChunk.data(), static_cast<size_t>(in.gcount()));
+        if (!in)
+            break;
+    }
+    // std::cin reads through C's stdin, which keeps a read error (a
+    // directory, a closed descriptor) to itself: the stream sees an end.
+    if (in.bad() || (&in == &std::cin && std::ferror(stdin))) {
+        *pstrError =
+            "tdcfg: " + strName + ": " + (nErrno != 0 ? std::strerror(nErrno) : "read error");
+        return false;
+    }
+    if (strText.size() > kMaxInputBytes) {
+        CTdCfgReadResult result;
+        result.m_eStatus = ETdCfgReadStatus::TooLarge;
+        *pstrError = "tdcfg: " + strName + ": " + result.Describe();
+        return false;
+    }
+    *pText = std::move(strText);
+    return true;
 }
 
 } // namespace
@@ -28,20 +64,8 @@ std::string InputName(const std::string& strPath) {
 
 bool ReadInputFile(const std::string& strPath, std::istream& in, std::string* pText,
                    std::string* pstrError) {
-    std::ostringstream text;
-    if (IsStandardStream(strPath)) {
-        errno = 0;
-        // An empty input sets failbit on the copy; only a failed read counts.
-        if (in.peek() != std::char_traits<char>::eof())
-            text << in.rdbuf();
-        if (in.bad()) {
-            *pstrError = "tdcfg: " + InputName(strPath) + ": " +
-                         (errno != 0 ? std::strerror(errno) : "read error");
-            return false;
-        }
-        *pText = text.str();
-        return true;
-    }
+    if (IsStandardStream(strPath))
+        return ReadStream(in, InputName(strPath), pText, pstrError);
     // A directory opens as a stream, and then reads as nothing.
     std::error_code ec;
     if (std::filesystem::is_directory(PathOf(strPath), ec)) {
@@ -53,16 +77,7 @@ bool ReadInputFile(const std::string& strPath, std::istream& in, std::string* pT
         *pstrError = "tdcfg: " + strPath + ": " + std::strerror(errno);
         return false;
     }
-    errno = 0;
-    if (file.peek() != std::char_traits<char>::eof())
-        text << file.rdbuf();
-    if (file.bad()) {
-        *pstrError =
-            "tdcfg: " + strPath + ": " + (errno != 0 ? std::strerror(errno) : "read error");
-        return false;
-    }
-    *pText = text.str();
-    return true;
+    return ReadStream(file, strPath, pText, pstrError);
 }
 
 bool WriteOutputFile(const std::string& strPath, const std::string& strText, std::ostream& out,
@@ -79,9 +94,15 @@ bool WriteOutputFile(const std::string& strPath, const std::string& strText, std
     return true;
 }
 
-bool IsSameFile(const std::string& strA, const std::string& strB) {
+bool IsSameFile(const std::string& strInput, const std::string& strOutput) {
+    if (IsStandardStream(strOutput))
+        return false;
+    if (IsStandardStream(strInput))
+        return IsStandardInputFile(strOutput);
+    // Also for a descriptor named by path (/dev/stdout): the system follows
+    // it to the file that it has open, even a deleted one.
     std::error_code ec;
-    return std::filesystem::equivalent(PathOf(strA), PathOf(strB), ec) && !ec;
+    return std::filesystem::equivalent(PathOf(strInput), PathOf(strOutput), ec) && !ec;
 }
 
 int FinishOutput(int nStatus, std::ostream& out, std::ostream& err) {

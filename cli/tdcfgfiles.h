@@ -13,7 +13,8 @@ bool IsStandardStream(const std::string& strPath);
 std::string InputName(const std::string& strPath);
 
 // Reads the whole file, or standard input from in. False, with *pstrError
-// as "tdcfg: FILE: reason", when it cannot be opened or read.
+// as "tdcfg: FILE: reason", when it cannot be opened or read, or holds more
+// than kMaxInputBytes (refused once that many have been read).
 bool ReadInputFile(const std::string& strPath, std::istream& in, std::string* pText,
                    std::string* pstrError);
 
@@ -23,8 +24,10 @@ bool ReadInputFile(const std::string& strPath, std::istream& in, std::string* pT
 bool WriteOutputFile(const std::string& strPath, const std::string& strText, std::ostream& out,
                      std::ostream& err);
 
-// True when both paths name the same existing file.
-bool IsSameFile(const std::string& strA, const std::string& strB);
+// True when writing strOutput would replace the file that strInput reads:
+// both name the same existing file, or strInput is "-" and standard input
+// reads the regular file strOutput. An strOutput of "-" is never the input.
+bool IsSameFile(const std::string& strInput, const std::string& strOutput);
 
 // Flushes out at the end of a run, as the GNU tools check their output: a
 // full disk or a closed pipe turns a done run into a failed one (1), with

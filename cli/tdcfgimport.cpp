@@ -65,8 +65,10 @@ private:
         if (!it->is_string())
             return m_doc.Fail("format", std::string("must be \"") + kDocumentFormat + "\"");
         if (*it != kDocumentFormat)
-            return m_doc.Fail("format", "unknown version \"" + it->get<std::string>() +
-                                            "\"; this tdcfg reads " + kDocumentFormat);
+            return m_doc.Fail("format",
+                              "unknown version " +
+                                  CTdCfgJsonReader::Quote(it->get_ref<const std::string&>()) +
+                                  "; this tdcfg reads " + kDocumentFormat);
         return true;
     }
 
@@ -222,8 +224,9 @@ private:
             while (nBytes < nLength &&
                    (static_cast<unsigned char>(strUtf8[error.m_nOffset + nBytes]) & 0xC0) == 0x80)
                 ++nBytes;
-            return m_doc.Fail(strPath, "\"" + strUtf8.substr(error.m_nOffset, nBytes) + "\" (" +
-                                           szCode + ") is not a Latin-1 character");
+            return m_doc.Fail(strPath,
+                              CTdCfgJsonReader::Quote(strUtf8.substr(error.m_nOffset, nBytes)) +
+                                  " (" + szCode + ") is not a Latin-1 character");
         }
         for (char ch : pRun->m_strText) {
             if (static_cast<unsigned char>(ch) < kFirstChar) {

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
-// Why a text is not a document: a syntax error at a line and column, or a
-// key that an object holds twice, at its path.
+// Why a text is not a document: a syntax error at a line and column; or, at
+// its path, a key that an object holds twice, a number too large to hold or
+// a container nested deeper than any document is.
 struct CTdCfgJsonError {
     int m_nLine = 0;         // 1-based line of a syntax error; 0 for a duplicate key
     int m_nColumn = 0;       // 1-based column (in bytes) of a syntax error
-    std::string m_strPath;   // path of a duplicate key, such as "layout.blockStart"
+    std::string m_strPath;   // path such as "layout.blockStart", "document" for the whole
     std::string m_strReason; // "syntax error while parsing value - ...", "duplicate key"
 };
 

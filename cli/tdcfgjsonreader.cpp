@@ -18,11 +18,13 @@ std::string CTdCfgJsonReader::Join(const std::string& strPath, std::string_view 
         return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
                ch == '_';
     });
-    const std::string strName =
-        bPlain ? std::string(strKey)
-               : nlohmann::json(std::string(strKey))
-                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string strName = bPlain ? std::string(strKey) : Quote(strKey);
     return strPath.empty() ? strName : strPath + "." + strName;
+}
+
+std::string CTdCfgJsonReader::Quote(std::string_view str) {
+    return nlohmann::json(std::string(str))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string CTdCfgJsonReader::Index(const std::string& strPath, size_t i) {

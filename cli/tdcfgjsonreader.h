@@ -23,6 +23,9 @@ public:
     static std::string Join(const std::string& strPath, std::string_view strKey);
     // "a[3]".
     static std::string Index(const std::string& strPath, size_t i);
+    // A string from the document as a message shows it: quoted and escaped
+    // as JSON writes it, so that no control character reaches the terminal.
+    static std::string Quote(std::string_view str);
 
     // An object whose properties are all among astrKeys.
     bool CheckObject(const nlohmann::ordered_json& j, const std::string& strPath,

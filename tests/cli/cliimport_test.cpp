@@ -85,6 +85,11 @@ const RefusalCase kRefusals[] = {
     {"/dataBlock", "65536", "dataBlock: must be 1 to 65535"},
     {"/format", R"("tdcfg/2")", R"(format: unknown version "tdcfg/2"; this tdcfg reads tdcfg/1)"},
     {"/format", "1", R"(format: must be "tdcfg/1")"},
+    // A value is shown as JSON writes it: no escape sequence reaches the
+    // terminal, no NUL is printed.
+    {"/format", R"("\u001b]0;owned\u0007")",
+     R"(format: unknown version "\u001b]0;owned\u0007"; this tdcfg reads tdcfg/1)"},
+    {"/format", R"("a\u0000b")", R"(format: unknown version "a\u0000b"; this tdcfg reads tdcfg/1)"},
     {"/messages/1/number", "3",
      "messages[1].number: must be 2: the messages are numbered 1, 2, 3 ... without gaps"},
     {"/messages/0/acknowledge", "true",
@@ -169,6 +174,17 @@ TEST(Import, NotJsonOrUnreadable) {
         // names a place and a control character is not printed as it is.
         {R"({"": 1, "": 2})", ": \"\": duplicate key\n"},
         {R"({"layout": {"a.b\n": 0, "a.b\n": 4}})", ": layout.\"a.b\\n\": duplicate key\n"},
+        // A number no double holds has no place from the parser: its path.
+        {R"({"layout": {"blockStart": 1e999}})",
+         ": layout.blockStart: number overflow parsing '1e999'\n"},
+        {"[0, -1E400]", ": [1]: number overflow parsing '-1E400'\n"},
+        {"1e999", ": document: number overflow parsing '1e999'\n"},
+        // Nesting deeper than any document is refused where it goes too deep.
+        {R"({"messages": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+         ": messages[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+         "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+         "[0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 64 levels of objects and "
+         "lists\n"},
     };
     for (const auto& c : aCases) {
         WriteText(strJson, c.pszText);
