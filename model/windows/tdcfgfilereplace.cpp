@@ -14,6 +14,8 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// After windows.h, which they need.
+#include <aclapi.h>
 
 namespace {
 
@@ -48,6 +50,52 @@ HANDLE HandleOf(int nFd) {
     return reinterpret_cast<HANDLE>(_get_osfhandle(nFd));
 }
 
+// The attributes that a replaced file carries over; the archive bit is set
+// anyway, since the file has changed.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The old file's access list, to be given to the new one: a file created
+// beside it would take the folder's inherited list, wider than a narrowed one.
+class CAccessList {
+public:
+    CAccessList() = default;
+    ~CAccessList() {
+        if (m_pDescriptor)
+            LocalFree(m_pDescriptor);
+    }
+    CAccessList(const CAccessList&) = delete;
+    CAccessList& operator=(const CAccessList&) = delete;
+
+    // Reads the list of an open file (opened with READ_CONTROL).
+    void Read(HANDLE h) {
+        if (GetSecurityInfo(h, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                            &m_pDacl, nullptr, &m_pDescriptor) != ERROR_SUCCESS) {
+            m_pDacl = nullptr;
+            m_pDescriptor = nullptr;
+        }
+    }
+    // Gives it to the file h (opened with WRITE_DAC); the system's error or 0.
+    DWORD Apply(HANDLE h) const {
+        if (!m_pDacl)
+            return ERROR_SUCCESS;
+        SECURITY_DESCRIPTOR_CONTROL nControl = 0;
+        DWORD nRevision = 0;
+        GetSecurityDescriptorControl(m_pDescriptor, &nControl, &nRevision);
+        // A list cut off from the folder's stays cut off; one that inherits
+        // takes the folder's entries afresh.
+        const SECURITY_INFORMATION nInfo =
+            DACL_SECURITY_INFORMATION |
+            ((nControl & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
+                                            : UNPROTECTED_DACL_SECURITY_INFORMATION);
+        return SetSecurityInfo(h, SE_FILE_OBJECT, nInfo, nullptr, nullptr, m_pDacl, nullptr);
+    }
+
+private:
+    PACL m_pDacl = nullptr;
+    PSECURITY_DESCRIPTOR m_pDescriptor = nullptr;
+};
+
 } // namespace
 
 CTdCfgFileReplace::CTdCfgFileReplace(std::string strPath) : m_strPath(std::move(strPath)) {}
@@ -80,16 +128,24 @@ bool CTdCfgFileReplace::Open() {
     // missing, and moving onto it would fail only after writing. Ask the
     // handle what it is before anything is written.
     bool bRegular = !IsDeviceName(strTarget);
-    HANDLE hOld = bRegular
-                      ? CreateFileW(strTarget.c_str(), 0,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)
-                      : INVALID_HANDLE_VALUE;
+    const auto OpenOld = [&](DWORD nAccess) {
+        return CreateFileW(strTarget.c_str(), nAccess,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    };
+    // READ_CONTROL for the access list; a file that denies even that is
+    // asked without it.
+    HANDLE hOld = bRegular ? OpenOld(READ_CONTROL) : INVALID_HANDLE_VALUE;
+    if (bRegular && hOld == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+        hOld = OpenOld(0);
     BY_HANDLE_FILE_INFORMATION info{};
     bool bInfo = false;
+    CAccessList acl;
     if (hOld != INVALID_HANDLE_VALUE) {
         bRegular = GetFileType(hOld) == FILE_TYPE_DISK;
         bInfo = bRegular && GetFileInformationByHandle(hOld, &info);
+        if (bInfo && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            acl.Read(hOld);
         CloseHandle(hOld);
     }
     if (!bRegular) {
@@ -102,6 +158,16 @@ bool CTdCfgFileReplace::Open() {
     // writing would.
     if (bInfo && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
         return Fail("cannot write to", ERROR_ACCESS_DENIED);
+    // So would an access list that denies writing; asked before anything is
+    // written. A file held open by another program is no refusal here: the
+    // move reports it.
+    if (bInfo) {
+        HANDLE hWrite = OpenOld(FILE_WRITE_DATA);
+        if (hWrite == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+            return Fail("cannot write to", ERROR_ACCESS_DENIED);
+        if (hWrite != INVALID_HANDLE_VALUE)
+            CloseHandle(hWrite);
+    }
 
     std::random_device random;
     // Short, so that a destination with the longest name the file system
@@ -114,7 +180,7 @@ bool CTdCfgFileReplace::Open() {
         std::wstring strWide;
         if (!ConvertUtf8ToWide(strTemp, &strWide))
             return Fail("cannot use the file name", ERROR_NO_UNICODE_TRANSLATION);
-        HANDLE h = CreateFileW(strWide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        HANDLE h = CreateFileW(strWide.c_str(), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD nError = GetLastError();
@@ -127,6 +193,16 @@ bool CTdCfgFileReplace::Open() {
         if (m_nFd < 0) {
             CloseHandle(h);
             return Fail("cannot create a temporary file beside", ERROR_TOO_MANY_OPEN_FILES);
+        }
+        // The new file is what the old one was: hidden or a system file,
+        // and open to whom the old one was open, no wider.
+        if (bInfo) {
+            if (const DWORD nError = acl.Apply(h); nError != ERROR_SUCCESS)
+                return Fail("cannot keep the access list of", static_cast<int>(nError));
+            if ((info.dwFileAttributes & kKeptAttributes) != 0 &&
+                !SetFileAttributesW(strWide.c_str(), (info.dwFileAttributes & kKeptAttributes) |
+                                                         FILE_ATTRIBUTE_ARCHIVE))
+                return Fail("cannot keep the attributes of", static_cast<int>(GetLastError()));
         }
         return true;
     }

@@ -12,6 +12,13 @@
 #include <set>
 #include <vector>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// After windows.h, which they need.
+#include <aclapi.h>
+#include <sddl.h>
+#endif
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
@@ -198,7 +205,9 @@ TEST_F(WriteAwlFile, WindowsDeviceNameIsRefused) {
         EXPECT_EQ(strReason, "cannot replace '" + strPath + "': not a regular file");
         EXPECT_TRUE(Entries().empty()) << strPath;
     }
-    EXPECT_FALSE(std::filesystem::exists(".NUL.awl")) << "no temporary file in the current folder";
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_NE(entry.path().filename().string().rfind(".tdwizard-", 0), 0u)
+            << "a temporary file in the current folder";
 #endif
 }
 
@@ -242,6 +251,108 @@ TEST_F(WriteAwlFile, UnwritableRecordIsReportedAndWritesNothing) {
     EXPECT_FALSE(d.WriteAwlFile(&strReason));
     EXPECT_NE(strReason.find("overlap"), std::string::npos) << strReason;
     EXPECT_TRUE(Entries().empty());
+}
+
+#ifdef _WIN32
+// The access list of the file at path in the system's short notation (SDDL),
+// such as "D:P(A;;FA;;;WD)"; empty when it cannot be read.
+std::wstring AccessListOf(const std::filesystem::path& path) {
+    PACL pDacl = nullptr;
+    PSECURITY_DESCRIPTOR pDescriptor = nullptr;
+    if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                              nullptr, &pDacl, nullptr, &pDescriptor) != ERROR_SUCCESS)
+        return {};
+    LPWSTR pszText = nullptr;
+    std::wstring strText;
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorW(
+            pDescriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &pszText, nullptr)) {
+        strText = pszText;
+        LocalFree(pszText);
+    }
+    LocalFree(pDescriptor);
+    return strText;
+}
+
+// Gives the file at path the access list pszSddl, cut off from its folder's.
+bool SetAccessList(const std::filesystem::path& path, const wchar_t* pszSddl) {
+    PSECURITY_DESCRIPTOR pDescriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(pszSddl, SDDL_REVISION_1,
+                                                              &pDescriptor, nullptr))
+        return false;
+    BOOL bPresent = FALSE;
+    BOOL bDefaulted = FALSE;
+    PACL pDacl = nullptr;
+    GetSecurityDescriptorDacl(pDescriptor, &bPresent, &pDacl, &bDefaulted);
+    std::wstring strPath = path.wstring();
+    const DWORD nError =
+        SetNamedSecurityInfoW(strPath.data(), SE_FILE_OBJECT,
+                              DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                              nullptr, nullptr, pDacl, nullptr);
+    LocalFree(pDescriptor);
+    return nError == ERROR_SUCCESS;
+}
+#endif
+
+// A hidden system file stays one when it is replaced.
+TEST_F(WriteAwlFile, AttributesAreKeptOnWindows) {
+#ifndef _WIN32
+    GTEST_SKIP() << "Windows file attributes; POSIX keeps the mode, tested above";
+#else
+    const std::string strPath = Path("keep.awl");
+    const std::filesystem::path path = PathFromUtf8(strPath);
+    Put(strPath, "previous");
+    const DWORD nKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), nKept));
+    CTdCfgData d = Largest(strPath);
+    std::string strReason;
+    EXPECT_TRUE(d.WriteAwlFile(&strReason)) << strReason;
+    EXPECT_EQ(GetFileAttributesW(path.c_str()) & nKept, nKept);
+    EXPECT_EQ(Read(strPath), Expected(d));
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Entries(), std::set<std::string>{"keep.awl"});
+#endif
+}
+
+// A file's own access list is kept, not widened to the folder's; one that
+// denies writing is reported before anything is written, as the read-only
+// attribute is.
+TEST_F(WriteAwlFile, AccessListIsKeptAndHonouredOnWindows) {
+#ifndef _WIN32
+    GTEST_SKIP() << "Windows access lists";
+#else
+    const std::string strPath = Path("keep.awl");
+    const std::filesystem::path path = PathFromUtf8(strPath);
+    Put(strPath, "previous");
+    const wchar_t* pszNarrow = L"D:P(A;;FA;;;WD)";
+    const bool bSet = SetAccessList(path, pszNarrow);
+    const std::wstring strRead = AccessListOf(path);
+    if (!bSet || strRead != pszNarrow)
+        GTEST_SKIP() << "Wine cannot show this file's access list here ("
+                     << (bSet ? "read back as \"" + std::filesystem::path(strRead).string() + "\""
+                              : std::string("not set"))
+                     << ")";
+    CTdCfgData d = Largest(strPath);
+    std::string strReason;
+    EXPECT_TRUE(d.WriteAwlFile(&strReason)) << strReason;
+    EXPECT_EQ(AccessListOf(path), pszNarrow);
+    EXPECT_EQ(Read(strPath), Expected(d));
+
+    // Everyone may read, no one may write.
+    Put(strPath, "previous");
+    ASSERT_TRUE(SetAccessList(path, L"D:P(A;;FRSDWDWO;;;WD)"));
+    HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_DATA, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           0, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        SetAccessList(path, pszNarrow);
+        GTEST_SKIP() << "Wine does not enforce a file's access list here";
+    }
+    EXPECT_FALSE(d.WriteAwlFile(&strReason));
+    EXPECT_EQ(strReason.rfind("cannot write to '" + strPath + "'", 0), 0u) << strReason;
+    SetAccessList(path, pszNarrow);
+    EXPECT_EQ(Read(strPath), "previous");
+    EXPECT_EQ(Entries(), std::set<std::string>{"keep.awl"});
+#endif
 }
 
 } // namespace
