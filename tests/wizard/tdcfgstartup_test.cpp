@@ -214,6 +214,7 @@ TEST(StartupFifo, FifoArgumentAsksWithoutWaiting) {
     for (char** ppsz = environ; *ppsz; ++ppsz)
         astrEnv.emplace_back(*ppsz);
     std::vector<char*> apszEnv;
+    apszEnv.reserve(astrEnv.size() + 1);
     for (std::string& str : astrEnv)
         apszEnv.push_back(str.data());
     apszEnv.push_back(nullptr);
