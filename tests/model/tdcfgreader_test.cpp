@@ -15,6 +15,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <thread>
+#endif
 
 namespace {
 
@@ -488,5 +492,34 @@ TEST_F(ReadAwlFileTest, DirectoryIsNoFile) {
     CTdCfgData d;
     EXPECT_FALSE(d.ReadAwlFile(m_strDir));
 }
+
+#ifndef _WIN32
+// Asked for regular files only, a pipe is refused without being opened
+// (opening it would wait for a writer) and the record stays as it was; a
+// regular file reads as always. Without the option a pipe is read, as the
+// command line reads process substitution.
+TEST_F(ReadAwlFileTest, RegularFileOnlyRefusesAPipeUnopened) {
+    const std::string strFifo = m_strDir + "/pipe.awl";
+    ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
+    CTdCfgData d = Dirty();
+    CTdCfgReadResult result;
+    EXPECT_FALSE(d.ReadAwlFile(strFifo, &result, ETdCfgOpenMode::RegularFileOnly));
+    EXPECT_EQ(result.m_eStatus, ETdCfgReadStatus::NotRegularFile);
+    EXPECT_EQ(result.DescribeWithWhat(), "not a regular file");
+    EXPECT_EQ(d.m_nDbNumber, 9);
+
+    std::thread writer([&] { std::ofstream(strFifo, std::ios::binary) << DefaultText(); });
+    CTdCfgData fromPipe = Dirty();
+    EXPECT_TRUE(fromPipe.ReadAwlFile(strFifo, &result)) << result.DescribeWithWhat();
+    writer.join();
+    EXPECT_EQ(DescribeContentDifference(fromPipe, CTdCfgData()), "");
+
+    const std::string strFile = m_strDir + "/plain.awl";
+    std::ofstream(strFile, std::ios::binary) << DefaultText();
+    CTdCfgData fromFile = Dirty();
+    EXPECT_TRUE(fromFile.ReadAwlFile(strFile, &result, ETdCfgOpenMode::RegularFileOnly));
+    EXPECT_EQ(DescribeContentDifference(fromFile, CTdCfgData()), "");
+}
+#endif
 
 } // namespace
