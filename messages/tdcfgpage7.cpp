@@ -1,6 +1,7 @@
 #include "tdcfgpage7.h"
 
 #include "resource.h"
+#include "tdaccessible.h"
 #include "tdcfgaddress.h"
 #include "tdcfgformat.h"
 #include "tdcfgsavedlg.h"
@@ -403,6 +404,8 @@ void CTdCfgPage7::OnToggleInsert() {
     m_strMode = GetModeText();
     SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
     AnnounceContext();
+    // The focus stays on the cell: the new mode is announced.
+    AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
 }
 
 void CTdCfgPage7::OnEmbeddedData() {
@@ -433,16 +436,26 @@ void CTdCfgPage7::OnEmbeddedData() {
 void CTdCfgPage7::OnPreviousMessage() {
     SaveMessage();
     if (m_nCurMsg > 0) {
+        // The focus moving to the first cell reads its description; a
+        // focus that stays there hears the new message announced.
+        const bool bFocusStays = m_aCells[0]->hasFocus();
         --m_nCurMsg;
         ShowMessage();
+        if (bFocusStays)
+            AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
     }
 }
 
 void CTdCfgPage7::OnNextMessage() {
     SaveMessage();
     if (m_nCurMsg + 1 < GetMsgCount()) {
+        // The focus moving to the first cell reads its description; a
+        // focus that stays there hears the new message announced.
+        const bool bFocusStays = m_aCells[0]->hasFocus();
         ++m_nCurMsg;
         ShowMessage();
+        if (bFocusStays)
+            AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
     }
 }
 

@@ -265,6 +265,25 @@ public:
     }
 };
 
+// An invisible notification whose showing a screen reader speaks. Qt 6.4
+// has no announcement event, and its bridge sends name and description
+// changes in a form that Orca 43 does not speak.
+class CTdAnnouncer : public QWidget {
+public:
+    explicit CTdAnnouncer(QWidget* pParent) : QWidget(pParent) {
+        setObjectName(QStringLiteral("tdAnnouncer"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+    }
+};
+
+class CTdAnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit CTdAnnouncerAccessible(QWidget* pWidget)
+        : QAccessibleWidget(pWidget, QAccessible::Notification) {}
+};
+
 // A page of the wizard: a panel known by its name.
 class CTdPageAccessible : public QAccessibleWidget {
 public:
@@ -280,6 +299,9 @@ QAccessibleInterface* CreateTdAccessible(const QString& strClassName, QObject* p
         return new CTdComboAccessible(static_cast<QComboBox*>(pObject));
     if (strClassName == QLatin1String("QLabel") && pObject->property(kCaptionProperty).isValid())
         return new CTdCaptionedLabelAccessible(static_cast<QLabel*>(pObject));
+    if (strClassName == QLatin1String("QWidget") &&
+        pObject->objectName() == QLatin1String("tdAnnouncer"))
+        return new CTdAnnouncerAccessible(static_cast<QWidget*>(pObject));
     if (strClassName == QLatin1String("CTdPage"))
         return new CTdPageAccessible(static_cast<QWidget*>(pObject));
     return nullptr;
@@ -288,7 +310,12 @@ QAccessibleInterface* CreateTdAccessible(const QString& strClassName, QObject* p
 // The entry a list showed last, for the text change event.
 constexpr const char* kEntryProperty = "tdEntry";
 
-// Every change of a list's entry, told as a text and a value change.
+void AnnounceIn(QWidget* pHost, const QString& strText);
+
+// Every change of a list's entry, told as a text and a value change. Orca
+// 43 speaks neither for a list (its value would have to be a number, and
+// Orca skips a number equal to the last one it spoke anywhere), so the
+// entry of a list with the focus is announced besides.
 void WatchEntry(QComboBox* pCombo) {
     if (pCombo->property(kEntryProperty).isValid())
         return;
@@ -303,6 +330,8 @@ void WatchEntry(QComboBox* pCombo) {
                          Tell(text);
                          QAccessibleValueChangeEvent value(pCombo, strEntry);
                          Tell(value);
+                         if (pCombo->hasFocus())
+                             AnnounceIn(pCombo, strEntry);
                      });
 }
 
@@ -328,6 +357,24 @@ protected:
         return QObject::eventFilter(pWatched, pEvent);
     }
 };
+
+void AnnounceIn(QWidget* pHost, const QString& strText) {
+    if (!pHost || strText.isEmpty())
+        return;
+    QWidget* pWindow = pHost->window();
+    auto* pAnnouncer =
+        pWindow->findChild<QWidget*>(QStringLiteral("tdAnnouncer"), Qt::FindDirectChildrenOnly);
+    if (!pAnnouncer)
+        pAnnouncer = new CTdAnnouncer(pWindow);
+    // Shown anew for every text: the showing is what is spoken.
+    pAnnouncer->hide();
+    pAnnouncer->setAccessibleName(strText);
+    QAccessibleEvent event(pAnnouncer, QAccessible::ObjectShow);
+    if (Watcher())
+        Watcher()(event);
+    pAnnouncer->show();
+    pAnnouncer->lower();
+}
 
 } // namespace
 
@@ -380,4 +427,8 @@ void DescribeTdDlgItem(const CTdDlgBase& dlg, int nId, int nById) {
 
 void WatchTdAccessibleEvents(std::function<void(QAccessibleEvent&)> fnWatch) {
     Watcher() = std::move(fnWatch);
+}
+
+void AnnounceTd(QWidget* pHost, const QString& strText) {
+    AnnounceIn(pHost, strText);
 }

@@ -46,6 +46,10 @@ void NameTdDlgItem(const CTdDlgBase& dlg, int nId, const QString& strName);
 // unit after a number.
 void DescribeTdDlgItem(const CTdDlgBase& dlg, int nId, int nById);
 
+// Has screen readers speak strText at once, as a notification shown in
+// pHost's window; nothing is shown on screen.
+void AnnounceTd(QWidget* pHost, const QString& strText);
+
 // Every event the wizard sends to screen readers itself passes to fnWatch
 // first, also where no screen reader listens (Qt then sends nothing); an
 // empty function stops watching. For tests.

@@ -412,6 +412,7 @@ public:
         QVariant value;      // a value change's value
         QString strInserted; // a text change's new text
         bool bSelected;      // whether the edit had a selection as it was told
+        QString strShown;    // the accessible name of a widget shown
     };
 
     CToldRecorder() {
@@ -422,6 +423,15 @@ public:
     CToldRecorder& operator=(const CToldRecorder&) = delete;
 
     void Clear() { m_aTold.clear(); }
+    // The texts announced, in order.
+    QStringList Announced() const {
+        QStringList aTexts;
+        for (const Told& told : m_aTold) {
+            if (told.eType == QAccessible::ObjectShow)
+                aTexts.append(told.strShown);
+        }
+        return aTexts;
+    }
     // The events of one type about pObject.
     std::vector<Told> About(QObject* pObject, QAccessible::Event eType) const {
         std::vector<Told> aFound;
@@ -434,7 +444,10 @@ public:
 
 private:
     void Record(QAccessibleEvent& event) {
-        Told told{event.type(), event.object(), {}, {}, false};
+        Told told{event.type(), event.object(), {}, {}, false, {}};
+        if (auto* pWidget = qobject_cast<QWidget*>(event.object());
+            pWidget && event.type() == QAccessible::ObjectShow)
+            told.strShown = pWidget->accessibleName();
         if (event.type() == QAccessible::ValueChanged)
             told.value = static_cast<QAccessibleValueChangeEvent&>(event).value();
         if (event.type() == QAccessible::TextUpdated)
@@ -594,6 +607,8 @@ TEST_F(AccessibilityTest, ListsTellTheirEntry) {
     const auto aValues = recorder.About(pList, QAccessible::ValueChanged);
     ASSERT_FALSE(aValues.empty());
     EXPECT_EQ(aValues.back().value, QVariant(strSecond));
+    // The list has the focus: its new entry is announced.
+    EXPECT_EQ(recorder.Announced(), QStringList({strSecond}));
 }
 
 // On entering page 7, on each step to another message and on each switch of
@@ -605,6 +620,7 @@ TEST_F(AccessibilityTest, Page7AnnouncesItsContext) {
     Open([](CTdCfgData& data) { SetMsg(data, 1, Msg("a\x10\x12~~")); });
     EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
               "Message 1 of 3, DBB32, enable bit DBX12.7, Overwrite");
+    CToldRecorder recorder;
 
     // Page Down from cell 3: the cursor and the context go to cell 0 of the
     // next message.
@@ -614,6 +630,15 @@ TEST_F(AccessibilityTest, Page7AnnouncesItsContext) {
     ASSERT_EQ(Page().GetCurMsg(), 1);
     EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
               "Message 2 of 3, DBB72, enable bit DBX12.6, Overwrite");
+    // The focus moved to cell 0, which reads its description: nothing more
+    // is announced. Page Up from cell 0 keeps the focus there, and is
+    // announced.
+    EXPECT_EQ(recorder.Announced(), QStringList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(recorder.Announced(),
+              QStringList({"Message 1 of 3, DBB32, enable bit DBX12.7, Overwrite",
+                           "Message 2 of 3, DBB72, enable bit DBX12.6, Overwrite"}));
     // Cell 3, now in the field, tells only its format.
     EXPECT_EQ(DescriptionOf(Page().GetCell(3)), "Signed Word");
 
@@ -622,9 +647,12 @@ TEST_F(AccessibilityTest, Page7AnnouncesItsContext) {
     ASSERT_EQ(Page().GetCurCell(), 1);
     EXPECT_EQ(DescriptionOf(Page().GetCell(0)), "");
     EXPECT_EQ(DescriptionOf(Page().GetCell(1)), "Signed Word");
+    recorder.Clear();
     Press("<I>");
     EXPECT_EQ(DescriptionOf(Page().GetCell(1)),
               "Message 2 of 3, DBB72, enable bit DBX12.6, Insert, Signed Word");
+    EXPECT_EQ(recorder.Announced(),
+              QStringList({"Message 2 of 3, DBB72, enable bit DBX12.6, Insert, Signed Word"}));
     EXPECT_EQ(NameOf(Page().GetDlgItem(IDC_P7_MODE)), "Insert");
 }
 
