@@ -7,7 +7,7 @@
 # synthesizer: its log holds every "SPEECH OUTPUT" all the same. Keys are
 # typed with xdotool.
 #
-# Not part of scripts/test.sh or CI: it takes about a minute and a half, and
+# Not part of scripts/test.sh or CI: it takes about 50 seconds here, and
 # waits for Orca by watching its log, which a loaded machine can make miss.
 #
 # Usage: tests/screenreader/orca_acceptance.sh [path/to/tdwizard]
@@ -85,6 +85,8 @@ openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 /usr/bin/python3 "$here/orca_linebuffered.py" "$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
+# Orca takes a while to stop, and is killed then: no job report about it.
+disown
 
 # Waits until Orca's log has not grown for a second (at most 15 seconds).
 settle() {
@@ -139,6 +141,22 @@ expect() {
         sed 's/^/       | /' "$transcript"
         failures=$((failures + 1))
     fi
+}
+# orcakey NAME KEY: the key with Orca's modifier (Caps Lock in the laptop
+# layout) held, as Orca's own commands are typed.
+orcakey() {
+    local name="$1" before
+    before=$(wc -l <"$log")
+    xdotool keydown Caps_Lock
+    sleep 0.2
+    xdotool key "$2"
+    sleep 0.2
+    xdotool keyup Caps_Lock
+    settle
+    step_no=$((step_no + 1))
+    transcript="$work/$(printf '%02d' "$step_no")-$name.txt"
+    tail -n +"$((before + 1))" "$log" | grep "SPEECH OUTPUT" |
+        sed -E "s/^.*SPEECH OUTPUT: '(.*)' ?\{.*$/\1/" >"$transcript" || true
 }
 # typed NAME TEXT: types the text, waits for Orca and keeps what it said.
 typed() {
@@ -243,6 +261,9 @@ expect "a list is heard with its entry" "combo box"
 expect "a list is heard with its entry" "^(English|German|French|Italian|Spanish|Chinese)\.?$"
 step languagedown Down
 expect "a list's new entry is heard" "(English|German|French|Italian|Spanish|Chinese)"
+orcakey whereami Return
+expect "Where Am I tells the list with its label" "^Select the language you like the TD to support: combo box"
+expect "Where Am I tells the list's entry" "^(English|German|French|Italian|Spanish|Chinese)\.?$"
 step page3 Return
 step page4 Return
 # Entered with a file, the page fills the number before the focus reaches
