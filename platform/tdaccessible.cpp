@@ -379,12 +379,15 @@ void AnnounceIn(QWidget* pHost, const QString& strText) {
 } // namespace
 
 void InstallTdAccessibility() {
-    static bool s_bInstalled = false;
-    if (s_bInstalled || !qApp)
+    if (!qApp)
         return;
-    s_bInstalled = true;
-    QAccessible::installFactory(&CreateTdAccessible);
-    qApp->installEventFilter(new CTdAccessibilityFilter(qApp));
+    // The factory once for the process, the filter once for each application.
+    static const bool s_bFactory = (QAccessible::installFactory(&CreateTdAccessible), true);
+    static QPointer<QCoreApplication> s_pFiltered;
+    if (s_bFactory && s_pFiltered != qApp) {
+        s_pFiltered = qApp;
+        qApp->installEventFilter(new CTdAccessibilityFilter(qApp));
+    }
 }
 
 void NotifyTdValueChanged(QLineEdit* pEdit) {
