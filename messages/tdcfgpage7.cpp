@@ -1,6 +1,7 @@
 #include "tdcfgpage7.h"
 
 #include "resource.h"
+#include "tdaccessible.h"
 #include "tdcfgaddress.h"
 #include "tdcfgformat.h"
 #include "tdcfgsavedlg.h"
@@ -194,6 +195,7 @@ void CTdCfgPage7::ShowMessage() {
     EnableDlgItem(IDC_P7_NEXT, m_nCurMsg + 1 < nCount);
     LoadMessage();
     UpdateData(false);
+    AnnounceContext();
 }
 
 void CTdCfgPage7::LoadMessage() {
@@ -401,6 +403,9 @@ void CTdCfgPage7::OnToggleInsert() {
     m_bInsert = !m_bInsert;
     m_strMode = GetModeText();
     SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
+    AnnounceContext();
+    // The focus stays on the cell: the new mode is announced.
+    AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
 }
 
 void CTdCfgPage7::OnEmbeddedData() {
@@ -431,16 +436,26 @@ void CTdCfgPage7::OnEmbeddedData() {
 void CTdCfgPage7::OnPreviousMessage() {
     SaveMessage();
     if (m_nCurMsg > 0) {
+        // The focus moving to the first cell reads its description; a
+        // focus that stays there hears the new message announced.
+        const bool bFocusStays = m_aCells[0]->hasFocus();
         --m_nCurMsg;
         ShowMessage();
+        if (bFocusStays)
+            AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
     }
 }
 
 void CTdCfgPage7::OnNextMessage() {
     SaveMessage();
     if (m_nCurMsg + 1 < GetMsgCount()) {
+        // The focus moving to the first cell reads its description; a
+        // focus that stays there hears the new message announced.
+        const bool bFocusStays = m_aCells[0]->hasFocus();
         ++m_nCurMsg;
         ShowMessage();
+        if (bFocusStays)
+            AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
     }
 }
 
@@ -465,4 +480,23 @@ bool CTdCfgPage7::TakeGridKey(const QKeyEvent& key) {
 void CTdCfgPage7::ReleaseGridKey(const QKeyEvent* pKey) {
     if (!pKey || (!pKey->isAutoRepeat() && pKey->key() == m_nGridKey))
         m_nGridKey = 0;
+}
+
+QString CTdCfgPage7::GetModeName() const {
+    return m_bInsert ? QCoreApplication::translate("CTdCfgPage7", "Insert")
+                     : QCoreApplication::translate("CTdCfgPage7", "Overwrite");
+}
+
+void CTdCfgPage7::AnnounceContext() {
+    // The screen shows "INS" and "OVR", which a screen reader would spell.
+    if (QWidget* pMode = GetDlgItem(IDC_P7_MODE))
+        pMode->setAccessibleName(GetModeName());
+    // A reader speaks a change of the focused cell's description: on
+    // entering the page, on every step to another message and on switching
+    // the mode, the user hears where the message stands.
+    const QString strContext =
+        QCoreApplication::translate("CTdCfgPage7", "%1, %2, enable bit %3, %4")
+            .arg(GetDlgItemText(IDC_P7_GROUP).trimmed(), QString::fromStdString(m_strMsgAddress),
+                 QString::fromStdString(m_strEnableBit), GetModeName());
+    m_aCells[m_nCurCell]->ShowContext(strContext);
 }

@@ -104,6 +104,11 @@ private:
     int GetCellCount() const;
     // "INS" or "OVR" for the typing mode in force.
     std::string GetModeText() const;
+    // "Insert" or "Overwrite": the mode in words, as screen readers say it.
+    QString GetModeName() const;
+    // Names the mode for screen readers, and tells the cursor's cell the
+    // message, its addresses and the mode, which a screen reader speaks.
+    void AnnounceContext();
     // Messages that can be shown: the configured count, kept within 1..80.
     int GetMsgCount() const;
     // TypeChar at cell nIndex under the mode in force; true when stored.

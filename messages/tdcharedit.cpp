@@ -42,9 +42,23 @@ void CTdCharEdit::ShowChar(char16_t ch) {
 }
 
 void CTdCharEdit::ShowFormatName(const QString& strName) {
+    m_strFormatName = strName;
+    UpdateDescription();
+}
+
+void CTdCharEdit::ShowContext(const QString& strContext) {
+    m_strContext = strContext;
+    UpdateDescription();
+}
+
+void CTdCharEdit::UpdateDescription() {
+    QString strDescription = m_strContext;
+    if (!strDescription.isEmpty() && !m_strFormatName.isEmpty())
+        strDescription += QStringLiteral(", ");
+    strDescription += m_strFormatName;
     // Each change is announced, so only a real one is made.
-    if (accessibleDescription() != strName)
-        setAccessibleDescription(strName);
+    if (accessibleDescription() != strDescription)
+        setAccessibleDescription(strDescription);
 }
 
 void CTdCharEdit::keyPressEvent(QKeyEvent* pEvent) {
@@ -58,6 +72,11 @@ void CTdCharEdit::keyPressEvent(QKeyEvent* pEvent) {
     const bool bCtrl = mods & Qt::ControlModifier;
     const bool bAlt = mods & Qt::AltModifier;
     const int nKey = pEvent->key();
+    // Insert is the screen reader's own key; Ctrl+I switches the mode too.
+    if (bCtrl && !bAlt && !(mods & Qt::ShiftModifier) && nKey == Qt::Key_I) {
+        m_pPage->OnToggleInsert();
+        return;
+    }
     // Clipboard keys first: Shift+Insert pastes rather than toggling the mode.
     if ((bCtrl && nKey == Qt::Key_V) || ((mods & Qt::ShiftModifier) && nKey == Qt::Key_Insert)) {
         m_pPage->OnCellPaste(m_nIndex);
@@ -149,11 +168,23 @@ void CTdCharEdit::focusOutEvent(QFocusEvent* pEvent) {
     // only moved on to another cell.
     if (m_pPage && !dynamic_cast<CTdCharEdit*>(QApplication::focusWidget()))
         m_pPage->ReleaseGridKey(nullptr);
+    // The context was said; the cell now tells only its own.
+    ShowContext({});
     QLineEdit::focusOutEvent(pEvent);
 }
 
 void CTdCharEdit::focusInEvent(QFocusEvent* pEvent) {
-    QLineEdit::focusInEvent(pEvent);
+    // Tab would select the edit's text, which a cell never shows; the
+    // selection and its removal would reach a screen reader as changes of
+    // their own.
+    const Qt::FocusReason eReason = pEvent->reason();
+    if (eReason == Qt::TabFocusReason || eReason == Qt::BacktabFocusReason ||
+        eReason == Qt::ShortcutFocusReason) {
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&focus);
+    } else {
+        QLineEdit::focusInEvent(pEvent);
+    }
     // The application gives a clicked widget the focus before the cell sees
     // the press; a right or middle click must not move the cursor, so the
     // focus goes back to the cursor's cell.
@@ -164,7 +195,7 @@ void CTdCharEdit::focusInEvent(QFocusEvent* pEvent) {
             Qt::QueuedConnection);
         return;
     }
-    // Tab selects an edit's text; a cell shows no selection.
+    // A cell shows no selection.
     if (hasSelectedText())
         setCursorPosition(0);
     if (m_pPage)

@@ -20,6 +20,10 @@ public:
     // Tells screen readers the format of the field the cell belongs to, or
     // nothing for a character; leaves the widget alone when unchanged.
     void ShowFormatName(const QString& strName);
+    // Tells screen readers what surrounds the cell (message, addresses,
+    // mode) in front of its format, until the cell loses the focus; empty
+    // for nothing. A change is spoken while the cell has the focus.
+    void ShowContext(const QString& strContext);
 
     int m_nIndex = 0;               // cell index 0..39
     bool m_bReadOnly = false;       // last read-only state given
@@ -38,4 +42,8 @@ protected:
 private:
     // What the cell shows; 0xFFFF until the first ShowChar.
     char16_t m_chShown = 0xFFFF;
+    QString m_strFormatName;
+    QString m_strContext;
+    // The description: the context, then the format.
+    void UpdateDescription();
 };

@@ -1,6 +1,7 @@
 #include "tdembeddeddatadlg.h"
 
 #include "resource.h"
+#include "tdaccessible.h"
 #include "tdcfgaddress.h"
 #include "tdcfgmessage.h"
 #include "tdddx.h"
@@ -93,6 +94,10 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
         OnClicked(IDC_ED_EDIT_PASSWORD, [this] { ApplyPasswordRule(); });
         OnSpinDelta(IDC_ED_DIGITS_SPIN, [this](int nDelta) { OnDeltaposDigits(nDelta); });
         OnClicked(IDC_ED_DELETE, [this] { EndDialog(IDC_ED_DELETE); });
+        // Each value is read with its caption.
+        TieTdCaption(*this, IDC_ED_EDITBIT_LABEL, IDC_ED_EDITBIT);
+        TieTdCaption(*this, IDC_ED_PASSWORD_LABEL, IDC_ED_PASSWORD);
+        TieTdCaption(*this, IDC_ED_ADDRESS_LABEL, IDC_ED_ADDRESS);
     }
 
     const unsigned nHead = m_wField;

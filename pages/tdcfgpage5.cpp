@@ -1,6 +1,7 @@
 #include "tdcfgpage5.h"
 
 #include "resource.h"
+#include "tdaccessible.h"
 #include "tdcfgdata.h"
 #include "tdddx.h"
 #include "tdspin.h"
@@ -28,6 +29,7 @@ void CTdCfgPage5::OnInitPage() {
     OnClicked(IDC_P5_MODE20, [this] { OnClickedMode(); });
     OnClicked(IDC_P5_MODE40, [this] { OnClickedMode(); });
     OnSpinDelta(IDC_P5_COUNT_SPIN, [this](int nDelta) { OnDeltaposCountSpin(nDelta); });
+    DescribeTdDlgItem(*this, IDC_P5_COUNT, IDC_P5_COUNT_UNIT);
 }
 
 bool CTdCfgPage5::OnSetActive() {

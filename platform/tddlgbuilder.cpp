@@ -1,5 +1,6 @@
 #include "tddlgbuilder.h"
 
+#include "tdaccessible.h"
 #include "tddlgunits.h"
 #include "tdresources.h"
 #include "tdspin.h"
@@ -257,6 +258,7 @@ QString QuestionOf(QWidget* pWidget) {
 
 std::vector<CTdBuiltControl> BuildTdControls(QWidget* pHost, const DlgTemplate& dlg,
                                              const CTdControlFactory& factory) {
+    InstallTdAccessibility();
     const QFont font = MakeTdDialogFont(dlg);
     pHost->setFont(font);
     const CTdDlgUnits units(font);

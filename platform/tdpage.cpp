@@ -1,8 +1,11 @@
 #include "tdpage.h"
 
+#include "tdaccessible.h"
 #include "tdtranslation.h"
 
 CTdPage::CTdPage(const DlgTemplate* pTemplate) : CTdDlgBase(pTemplate) {
+    // Before anything asks how the page is told, which Qt then keeps.
+    InstallTdAccessibility();
     if (pTemplate)
         m_strTitle = TranslateTd(pTemplate->pszContext, pTemplate->pszTitle);
     hide();

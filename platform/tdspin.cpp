@@ -1,11 +1,14 @@
 #include "tdspin.h"
 
+#include "tdaccessible.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <algorithm>
 
@@ -46,17 +49,38 @@ private:
 };
 
 // What a screen reader is told of a spin: it steps its edit, so it goes by
-// the edit's name and label, whatever that label shows at the time.
-class CTdSpinAccessible : public QAccessibleWidget {
+// the edit's name and label, whatever that label shows at the time, and
+// holds the edit's number as its value.
+class CTdSpinAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit CTdSpinAccessible(CTdSpin* pSpin) : QAccessibleWidget(pSpin) {}
+    explicit CTdSpinAccessible(CTdSpin* pSpin) : QAccessibleWidget(pSpin, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType eType) override {
+        if (eType == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(eType);
+    }
+
+    QVariant currentValue() const override {
+        QLineEdit* pEdit = static_cast<CTdSpin*>(widget())->GetBuddy();
+        bool bOk = false;
+        const int nValue = pEdit ? pEdit->text().trimmed().toInt(&bOk) : 0;
+        return bOk ? QVariant(nValue) : QVariant();
+    }
+    // The page owns the number and its limits.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return 1; }
 
     QString text(QAccessible::Text eText) const override {
         QString str = QAccessibleWidget::text(eText);
-        if (eText == QAccessible::Name && str.isEmpty()) {
+        if ((eText == QAccessible::Name || eText == QAccessible::Description) && str.isEmpty()) {
             if (QAccessibleInterface* pEdit = EditInterface())
-                str = pEdit->text(QAccessible::Name);
+                str = pEdit->text(eText);
         }
+        if (eText == QAccessible::Value)
+            str = currentValue().toString();
         return str;
     }
 
@@ -112,6 +136,7 @@ void CTdSpin::Attach(QLineEdit* pEdit, bool bArrowKeys) {
     pEdit->setGeometry(rcEdit.x(), rcEdit.y(), rcEdit.width() - nWidth, rcEdit.height());
     setGeometry(rcEdit.right() + 1 - nWidth, rcEdit.y(), nWidth, rcEdit.height());
     m_bArrowKeys = bArrowKeys;
+    MarkTdNumberEdit(pEdit, this);
     pEdit->installEventFilter(this);
     FollowBuddyEnabled();
 }
@@ -124,11 +149,11 @@ bool CTdSpin::StepByKey(const QKeyEvent& key) {
     if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier)
         return false;
     if (key.key() == Qt::Key_Up) {
-        emit deltaPos(-1);
+        ReportStep(-1);
         return true;
     }
     if (key.key() == Qt::Key_Down) {
-        emit deltaPos(+1);
+        ReportStep(+1);
         return true;
     }
     return false;
@@ -180,7 +205,7 @@ void CTdSpin::StartHold(int nDirection) {
     m_pModalAtPress = QApplication::activeModalWidget();
     m_heldFor.start();
     m_repeatTimer.start(m_nDelayMs);
-    emit deltaPos(nDirection);
+    ReportStep(nDirection);
 }
 
 void CTdSpin::StopHold() {
@@ -198,7 +223,18 @@ void CTdSpin::RepeatHold() {
         return;
     }
     m_repeatTimer.start(m_nIntervalMs);
-    emit deltaPos(m_nHoldDirection * CurrentStep());
+    ReportStep(m_nHoldDirection * CurrentStep());
+}
+
+void CTdSpin::ReportStep(int nDelta) {
+    // The page writes the stepped number into the edit while handling the
+    // step; screen readers are told the new number, which they do not
+    // take from the edit's text change.
+    const QPointer<QLineEdit> pEdit = m_pBuddy;
+    const QString strBefore = pEdit ? pEdit->text() : QString();
+    emit deltaPos(nDelta);
+    if (pEdit && pEdit->text() != strBefore)
+        NotifyTdValueChanged(pEdit);
 }
 
 int CTdSpin::CurrentStep() const {

@@ -59,6 +59,8 @@ private:
     void StopHold();
     void RepeatHold();
     int CurrentStep() const;
+    // Reports a step, and tells screen readers the number it gave the edit.
+    void ReportStep(int nDelta);
     // The spin is a tab stop exactly while its edit is disabled.
     void FollowBuddyEnabled();
     // Reports the step of Up or Down; false for any other key.

@@ -158,7 +158,7 @@ constexpr CtlTemplate kPage5[] = {
      0},
     {IDC_P5_COUNT, Edit, 125, 122, 40, 14, "", kEdit | CS_HSCROLL},
     {IDC_P5_COUNT_SPIN, Spin, 165, 122, 11, 14, "", CS_ARROWKEYS},
-    {IDC_STATIC, Static, 181, 126, 37, 8, TD_TR("CTdCfgPage5", "Message(s)"), 0},
+    {IDC_P5_COUNT_UNIT, Static, 181, 126, 37, 8, TD_TR("CTdCfgPage5", "Message(s)"), 0},
     {IDC_STATIC, Picture, 7, 7, 83, 140, "", kPicture},
 };
 

@@ -67,6 +67,7 @@ enum : int {
     IDC_P5_MODE40 = 1009,     // radio, 40-character messages
     IDC_P5_COUNT = 1024,      // edit: number of messages
     IDC_P5_COUNT_SPIN = 1025, // spin of the message count
+    IDC_P5_COUNT_UNIT = 1026, // static "Message(s)" after the count
 };
 
 // Page 6 (IDD_PAGE6): block layout.

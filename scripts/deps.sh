@@ -28,6 +28,10 @@ fi
 if [ "${TDWIZARD_TIDY_DEPS:-0}" = 1 ]; then
     packages+=(clang-tidy)
 fi
+# The screen-reader acceptance script (tests/screenreader/), run by hand.
+if [ "${TDWIZARD_ORCA_DEPS:-0}" = 1 ]; then
+    packages+=(xvfb dbus at-spi2-core openbox orca xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

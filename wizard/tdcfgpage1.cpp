@@ -1,6 +1,7 @@
 #include "tdcfgpage1.h"
 
 #include "resource.h"
+#include "tdaccessible.h"
 #include "tdcfgdata.h"
 #include "tdcfgfilecheck.h"
 #include "tdcfgstrings.h"
@@ -35,6 +36,7 @@ void CTdCfgPage1::DoDataExchange(CTdDataExchange& dx) {
 
 void CTdCfgPage1::OnInitPage() {
     OnClicked(IDC_P1_BROWSE, [this] { OnBrowse(); });
+    NameTdDlgItem(*this, IDC_P1_BROWSE, QCoreApplication::translate("CTdCfgPage1", "Browse..."));
     OnSpinDelta(IDC_P1_DBSPIN, [this](int nDelta) { OnDeltaposSpin(nDelta); });
 }
 

@@ -15,9 +15,24 @@ CTdCfgWizard::CTdCfgWizard(QWidget* pParent, bool bNoFileArg, const std::string&
       m_page5(m_data, bNoFileArg), m_page6(m_data, bNoFileArg), m_page7(m_data, bNoFileArg),
       m_bNoFileArg(bNoFileArg) {
     setWindowIcon(LoadTdIcon(IDI_APP));
+    // Each page is a panel named by its subject, which a screen reader
+    // speaks when the focus enters the page; the window title stays the same
+    // on every page.
+    static const char* const kPageNames[] = {
+        QT_TRANSLATE_NOOP("CTdCfgWizard", "Destination file and data block"),
+        QT_TRANSLATE_NOOP("CTdCfgWizard", "Display type, language and character set"),
+        QT_TRANSLATE_NOOP("CTdCfgWizard", "Menus and password"),
+        QT_TRANSLATE_NOOP("CTdCfgWizard", "Function keys and update rate"),
+        QT_TRANSLATE_NOOP("CTdCfgWizard", "Message size and count"),
+        QT_TRANSLATE_NOOP("CTdCfgWizard", "Data block layout"),
+        QT_TRANSLATE_NOOP("CTdCfgWizard", "Message texts"),
+    };
+    const char* const* ppszName = kPageNames;
     for (CTdPage* pPage : std::initializer_list<CTdPage*>{&m_page1, &m_page2, &m_page3, &m_page4,
-                                                          &m_page5, &m_page6, &m_page7})
+                                                          &m_page5, &m_page6, &m_page7}) {
+        pPage->setAccessibleName(QCoreApplication::translate("CTdCfgWizard", *ppszName++));
         AddPage(pPage);
+    }
     m_data.SetDefaults();
     if (!bNoFileArg) {
         // A file that is no wizard file leaves the record as the failed read

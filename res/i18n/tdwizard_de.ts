@@ -27,6 +27,10 @@
         <source>All files (*.*) </source>
         <translation>Alle Dateien (*.*) </translation>
     </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
 </context>
 <context>
     <name>CTdCfgPage2</name>
@@ -341,6 +345,18 @@ Wählen Sie, in welcher Größe die Meldungen angezeigt werden:</translation>
         <source>Row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>%1, %2, enable bit %3, %4</source>
+        <translation>%1, %2, Freigabebit %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>CTdCfgSaveDlg</name>
@@ -427,6 +443,34 @@ Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
     <message>
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Destination file and data block</source>
+        <translation>Zieldatei und Datenbaustein</translation>
+    </message>
+    <message>
+        <source>Display type, language and character set</source>
+        <translation>TD-Typ, Sprache und Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Menus and password</source>
+        <translation>Menüs und Passwort</translation>
+    </message>
+    <message>
+        <source>Function keys and update rate</source>
+        <translation>Funktionstasten und Aktualisierungsrate</translation>
+    </message>
+    <message>
+        <source>Message size and count</source>
+        <translation>Größe und Anzahl der Meldungen</translation>
+    </message>
+    <message>
+        <source>Data block layout</source>
+        <translation>Aufbau des Datenbausteins</translation>
+    </message>
+    <message>
+        <source>Message texts</source>
+        <translation>Meldungstexte</translation>
     </message>
 </context>
 <context>
@@ -562,6 +606,13 @@ Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TdAccessible</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -4,15 +4,20 @@
 
 #include "page7fixture.h"
 #include "resource.h"
+#include "tdaccessible.h"
 #include "tdcharedit.h"
 #include "tdmodalscript.h"
 #include "tdspin.h"
+#include "tdtranslation.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -20,6 +25,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace {
@@ -68,9 +74,11 @@ void ExpectNoPlaceholder(QAccessibleInterface* pAccessible, const std::string& s
 // What each visible control of a page or dialog is told with: an edit, spin
 // or list by a label with text, a cell by its place, any other control that
 // takes the focus by a name; a radio button by its question too. anExpected
-// gives, by control id, the label text or (for a radio button) the question.
+// gives, by control id, the label text or (for a radio button) the question;
+// anNamed the name of a control that is told otherwise than it shows.
 void ExpectToldTruly(QWidget* pRoot, const std::string& strWhere,
-                     const std::map<int, QString>& anExpected) {
+                     const std::map<int, QString>& anExpected,
+                     const std::map<int, QString>& anNamed) {
     static const QRegularExpression kCellName(
         QStringLiteral("^Row [12], column ([1-9]|1[0-9]|20)$"));
     int nChecked = 0;
@@ -91,10 +99,8 @@ void ExpectToldTruly(QWidget* pRoot, const std::string& strWhere,
                 EXPECT_EQ(aLabels[0], it->second) << strControl;
                 ++nChecked;
             }
-            // Edits are named by their label; a list on Linux by its entry.
-            if (!qobject_cast<QComboBox*>(pWidget)) {
-                EXPECT_EQ(NameOf(pWidget), aLabels[0]) << strControl;
-            }
+            // Edits and lists are named by their label.
+            EXPECT_EQ(NameOf(pWidget), aLabels[0]) << strControl;
         } else if (pWidget->focusPolicy() != Qt::NoFocus) {
             EXPECT_FALSE(NameOf(pWidget).trimmed().isEmpty()) << strControl;
         }
@@ -105,13 +111,19 @@ void ExpectToldTruly(QWidget* pRoot, const std::string& strWhere,
                 ++nChecked;
             }
         }
-        // Labels, buttons and frames are named by what they show.
-        if (const QString strShown = ShownText(pWidget); !strShown.isEmpty()) {
+        // Labels, buttons and frames are named by what they show, unless
+        // their name is given.
+        if (const auto itNamed = anNamed.find(pWidget->objectName().toInt());
+            itNamed != anNamed.end()) {
+            EXPECT_EQ(NameOf(pWidget), itNamed->second) << strControl;
+            EXPECT_NE(NameOf(pWidget), ShownText(pWidget)) << strControl;
+            ++nChecked;
+        } else if (const QString strShown = ShownText(pWidget); !strShown.isEmpty()) {
             EXPECT_EQ(NameOf(pWidget), strShown) << strControl;
         }
     }
     // Every expectation met a visible control.
-    EXPECT_EQ(nChecked, static_cast<int>(anExpected.size())) << strWhere;
+    EXPECT_EQ(nChecked, static_cast<int>(anExpected.size() + anNamed.size())) << strWhere;
     ExpectNoPlaceholder(Accessible(pRoot), strWhere);
 }
 
@@ -133,6 +145,7 @@ TEST_F(AccessibilityTest, EveryControlIsToldByItsLabelOrName) {
         int nPage; // 0..6; -1 for the Embedded Data dialog over page 7
         std::function<void(CTdCfgData&)> fnSetUp;
         std::map<int, QString> anExpected;
+        std::map<int, QString> anNamed;
     };
     const std::vector<Case> aCases = {
         {"destination",
@@ -140,18 +153,21 @@ TEST_F(AccessibilityTest, EveryControlIsToldByItsLabelOrName) {
          {},
          {{IDC_P1_FILENAME, "Destination file"},
           {IDC_P1_DBNUMBER, "Data Block ID"},
-          {IDC_P1_DBSPIN, "Data Block ID"}}},
+          {IDC_P1_DBSPIN, "Data Block ID"}},
+         {{IDC_P1_BROWSE, "Browse..."}}},
         {"RT22",
          1,
          [](CTdCfgData& data) { data.m_nCharSet = 0; },
          {{IDC_P2_RT22_LANGUAGE, kLanguage},
           {IDC_P2_CHARSET, "Select the character set you like the RT22 to support:"},
-          {IDC_P2_RT22, "Which type of TD would you like to configure?"}}},
+          {IDC_P2_RT22, "Which type of TD would you like to configure?"}},
+         {}},
         {"ZR08",
          1,
          [](CTdCfgData& data) { data.m_nCharSet = 3; },
          {{IDC_P2_ZR08_LANGUAGE, kLanguage},
-          {IDC_P2_ZR08, "Which type of TD would you like to configure?"}}},
+          {IDC_P2_ZR08, "Which type of TD would you like to configure?"}},
+         {}},
         {"menus and password",
          2,
          [](CTdCfgData& data) { data.m_bPassword = true; },
@@ -161,26 +177,31 @@ TEST_F(AccessibilityTest, EveryControlIsToldByItsLabelOrName) {
           {IDC_P3_FORCE_NO, kForce},
           {IDC_P3_PASSWORD_YES, kPassword},
           {IDC_P3_PASSWORD_NO, kPassword},
-          {IDC_P3_PASSWORD, "Password (0000 - 9999)"}}},
+          {IDC_P3_PASSWORD, "Password (0000 - 9999)"}},
+         {}},
         {"function keys",
          3,
          {},
          {{IDC_P4_MBYTE_SPIN,
-           "Which byte in the Bit Memory Area you would like to reserve for the TD?"}}},
+           "Which byte in the Bit Memory Area you would like to reserve for the TD?"}},
+         {}},
         {"messages",
          4,
          {},
          {{IDC_P5_COUNT_SPIN, "The TD supports up to 80 different messages. "
                               "Please select how many messages you wish to "
-                              "configure."}}},
+                              "configure."}},
+         {}},
         {"block layout",
          5,
          [](CTdCfgData& data) { data.m_nCharSet = 0; },
          {{IDC_P6_BLOCK, "Starting byte for 14 byte parameter block"},
           {IDC_P6_BLOCK_SPIN, "Starting byte for 14 byte parameter block"},
           {IDC_P6_ENABLE, "Starting byte for enable flags "},
-          {IDC_P6_MSG_SPIN, "Starting byte for message information"}}},
-        {"message editor", 6, {}, {}},
+          {IDC_P6_MSG_SPIN, "Starting byte for message information"}},
+         {}},
+        // The mode in words, not the abbreviation on screen.
+        {"message editor", 6, {}, {}, {{IDC_P7_MODE, "Overwrite"}}},
         {"Embedded Data",
          -1,
          [](CTdCfgData& data) {
@@ -192,7 +213,11 @@ TEST_F(AccessibilityTest, EveryControlIsToldByItsLabelOrName) {
           {IDC_ED_DIGITS_SPIN, "Digits to the right of the decimal"},
           {IDC_ED_SIGNED, "Display format"},
           {IDC_ED_REAL, "Display format"},
-          {IDC_ED_NONE, "Data format"}}},
+          {IDC_ED_NONE, "Data format"}},
+         // Each value is read with its caption.
+         {{IDC_ED_EDITBIT, "Edit Notification Bit: DBX32.2"},
+          {IDC_ED_PASSWORD, "Password for Edit: 6317"},
+          {IDC_ED_ADDRESS, "Address of Data Value: DBD34"}}},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszWhat);
@@ -200,12 +225,12 @@ TEST_F(AccessibilityTest, EveryControlIsToldByItsLabelOrName) {
             CTdCfgWizard& wizard = Start({}, c.fnSetUp);
             ASSERT_TRUE(wizard.SetActivePage(c.nPage));
             ProcessTdEvents();
-            ExpectToldTruly(wizard.GetPage(c.nPage), c.pszWhat, c.anExpected);
+            ExpectToldTruly(wizard.GetPage(c.nPage), c.pszWhat, c.anExpected, c.anNamed);
         } else {
             Open(c.fnSetUp);
             CTdModalScript script;
             ScriptFieldDialog(script, [&c](CTdEmbeddedDataDlg& dlg) {
-                ExpectToldTruly(&dlg, c.pszWhat, c.anExpected);
+                ExpectToldTruly(&dlg, c.pszWhat, c.anExpected, c.anNamed);
                 ClickIn(dlg, IDC_ED_CANCEL);
             });
             EmbeddedDataAt(0);
@@ -215,17 +240,22 @@ TEST_F(AccessibilityTest, EveryControlIsToldByItsLabelOrName) {
     }
 }
 
-// The group, the addresses and the mode of page 7 as shown and as told.
+// The group, the addresses and the mode of page 7 as told, the mode as
+// shown, and what the cursor's cell tells of them all, which a screen
+// reader speaks as it changes.
 struct Page7Told {
-    QString strGroup, strAddress, strEnableBit, strMode;
+    QString strGroup, strAddress, strEnableBit, strMode, strModeShown, strContext;
 };
 
 Page7Told ToldOnPage7(const CTdCfgPage7& page) {
     QWidget* apWidgets[] = {page.GetDlgItem(IDC_P7_GROUP), page.GetDlgItem(IDC_P7_MSG_ADDRESS),
                             page.GetDlgItem(IDC_P7_ENABLE_BIT), page.GetDlgItem(IDC_P7_MODE)};
-    for (QWidget* pWidget : apWidgets)
+    // The mode is told in words; the rest as shown.
+    for (QWidget* pWidget : std::span(apWidgets).first(3))
         EXPECT_EQ(NameOf(pWidget), ShownText(pWidget)) << pWidget->objectName().toStdString();
-    return {NameOf(apWidgets[0]), NameOf(apWidgets[1]), NameOf(apWidgets[2]), NameOf(apWidgets[3])};
+    return {NameOf(apWidgets[0]),    NameOf(apWidgets[1]),
+            NameOf(apWidgets[2]),    NameOf(apWidgets[3]),
+            ShownText(apWidgets[3]), DescriptionOf(page.GetCell(page.GetCurCell()))};
 }
 
 void ExpectTold(const Page7Told& told, const Page7Told& expected) {
@@ -233,6 +263,8 @@ void ExpectTold(const Page7Told& told, const Page7Told& expected) {
     EXPECT_EQ(told.strAddress, expected.strAddress);
     EXPECT_EQ(told.strEnableBit, expected.strEnableBit);
     EXPECT_EQ(told.strMode, expected.strMode);
+    EXPECT_EQ(told.strModeShown, expected.strModeShown);
+    EXPECT_EQ(told.strContext, expected.strContext);
 }
 
 TEST_F(AccessibilityTest, Page7TellsWhatItShows) {
@@ -253,13 +285,21 @@ TEST_F(AccessibilityTest, Page7TellsWhatItShows) {
     CTdCfgWizard& wizard = Start(strPath);
     ASSERT_TRUE(wizard.SetActivePage(6));
     ProcessTdEvents();
-    ExpectTold(ToldOnPage7(Page()), {"Message 1 of 3", "DBB32", "DBX14.7", "OVR"});
+    ExpectTold(ToldOnPage7(Page()), {"Message 1 of 3", "DBB32", "DBX14.7", "Overwrite", "OVR",
+                                     "Message 1 of 3, DBB32, enable bit DBX14.7, Overwrite"});
 
     QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
-    ExpectTold(ToldOnPage7(Page()), {"Message 2 of 3", "DBB72", "DBX14.6", "OVR"});
+    ExpectTold(ToldOnPage7(Page()), {"Message 2 of 3", "DBB72", "DBX14.6", "Overwrite", "OVR",
+                                     "Message 2 of 3, DBB72, enable bit DBX14.6, Overwrite"});
 
     Press("<I>");
-    ExpectTold(ToldOnPage7(Page()), {"Message 2 of 3", "DBB72", "DBX14.6", "INS"});
+    ExpectTold(ToldOnPage7(Page()), {"Message 2 of 3", "DBB72", "DBX14.6", "Insert", "INS",
+                                     "Message 2 of 3, DBB72, enable bit DBX14.6, Insert"});
+    // Ctrl+I switches the mode as Insert does: Insert is the screen reader's key.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+    ExpectTold(ToldOnPage7(Page()), {"Message 2 of 3", "DBB72", "DBX14.6", "Overwrite", "OVR",
+                                     "Message 2 of 3, DBB72, enable bit DBX14.6, Overwrite"});
+    EXPECT_EQ(Shown(), Saved(1));
     ExpectNoPlaceholder(Accessible(m_pWizard.get()), "page 7");
     m_pWizard.reset();
 
@@ -268,7 +308,8 @@ TEST_F(AccessibilityTest, Page7TellsWhatItShows) {
     CTdCfgWizard& browsed = Start();
     ASSERT_TRUE(browsed.SetActivePage(6));
     ProcessTdEvents();
-    ExpectTold(ToldOnPage7(Page()), {"Message 1 of 1", "DBB32", "DBX12.7", "OVR"});
+    ExpectTold(ToldOnPage7(Page()), {"Message 1 of 1", "DBB32", "DBX12.7", "Overwrite", "OVR",
+                                     "Message 1 of 1, DBB32, enable bit DBX12.7, Overwrite"});
     ASSERT_TRUE(browsed.SetActivePage(0));
     ProcessTdEvents();
     script.OnDialog([strPath](QDialog& dlg) {
@@ -282,7 +323,8 @@ TEST_F(AccessibilityTest, Page7TellsWhatItShows) {
     ASSERT_EQ(browsed.m_data.m_nMsgCount, 3);
     ASSERT_TRUE(browsed.SetActivePage(6));
     ProcessTdEvents();
-    ExpectTold(ToldOnPage7(Page()), {"Message 1 of 3", "DBB32", "DBX14.7", "OVR"});
+    ExpectTold(ToldOnPage7(Page()), {"Message 1 of 3", "DBB32", "DBX14.7", "Overwrite", "OVR",
+                                     "Message 1 of 3, DBB32, enable bit DBX14.7, Overwrite"});
 }
 
 TEST_F(AccessibilityTest, CellsTellTheirPlaceCharacterAndField) {
@@ -307,6 +349,8 @@ TEST_F(AccessibilityTest, CellsTellTheirPlaceCharacterAndField) {
         {28, "Row 2, column 9", " ", ""},
         {39, "Row 2, column 20", " ", ""},
     };
+    // The cursor on cell 1, which tells the page's context besides.
+    Press("<R>");
     for (const Cell& cell : aCells) {
         SCOPED_TRACE(cell.nIndex);
         QAccessibleInterface* pCell = Accessible(Page().GetCell(cell.nIndex));
@@ -357,6 +401,341 @@ TEST_F(AccessibilityTest, FocusFollowsTheCursor) {
     Press("<R>");
     fnExpectFocusOn(20);
     EXPECT_EQ(NameOf(Page().GetCell(20)), "Row 2, column 1");
+}
+
+// What the wizard itself tells screen readers while it lives, in order.
+class CToldRecorder {
+public:
+    struct Told {
+        QAccessible::Event eType;
+        QObject* pObject;
+        QVariant value;      // a value change's value
+        QString strInserted; // a text change's new text
+        bool bSelected;      // whether the edit had a selection as it was told
+        QString strShown;    // the accessible name of a widget shown
+    };
+
+    CToldRecorder() {
+        WatchTdAccessibleEvents([this](QAccessibleEvent& event) { Record(event); });
+    }
+    ~CToldRecorder() { WatchTdAccessibleEvents({}); }
+    CToldRecorder(const CToldRecorder&) = delete;
+    CToldRecorder& operator=(const CToldRecorder&) = delete;
+
+    void Clear() { m_aTold.clear(); }
+    // The texts announced, in order.
+    QStringList Announced() const {
+        QStringList aTexts;
+        for (const Told& told : m_aTold) {
+            if (told.eType == QAccessible::ObjectShow)
+                aTexts.append(told.strShown);
+        }
+        return aTexts;
+    }
+    // The events of one type about pObject.
+    std::vector<Told> About(QObject* pObject, QAccessible::Event eType) const {
+        std::vector<Told> aFound;
+        for (const Told& told : m_aTold) {
+            if (told.pObject == pObject && told.eType == eType)
+                aFound.push_back(told);
+        }
+        return aFound;
+    }
+
+private:
+    void Record(QAccessibleEvent& event) {
+        Told told{event.type(), event.object(), {}, {}, false, {}};
+        if (auto* pWidget = qobject_cast<QWidget*>(event.object());
+            pWidget && event.type() == QAccessible::ObjectShow)
+            told.strShown = pWidget->accessibleName();
+        if (event.type() == QAccessible::ValueChanged)
+            told.value = static_cast<QAccessibleValueChangeEvent&>(event).value();
+        if (event.type() == QAccessible::TextUpdated)
+            told.strInserted = static_cast<QAccessibleTextUpdateEvent&>(event).textInserted();
+        if (auto* pEdit = qobject_cast<QLineEdit*>(event.object()))
+            told.bSelected = pEdit->hasSelectedText();
+        m_aTold.push_back(told);
+    }
+
+    std::vector<Told> m_aTold;
+};
+
+// The whole text of an accessible text, and its attribute run at each offset.
+void ExpectOneRun(QAccessibleInterface* pAccessible, const QString& strText,
+                  const std::string& strWhere) {
+    QAccessibleTextInterface* pText = pAccessible->textInterface();
+    ASSERT_NE(pText, nullptr) << strWhere;
+    const int nCount = static_cast<int>(strText.size());
+    EXPECT_EQ(pText->characterCount(), nCount) << strWhere;
+    EXPECT_EQ(pText->text(0, pText->characterCount()), strText) << strWhere;
+    for (int nOffset = 0; nOffset <= nCount; ++nOffset) {
+        int nStart = -1;
+        int nEnd = -1;
+        pText->attributes(nOffset, &nStart, &nEnd);
+        EXPECT_EQ(nStart, 0) << strWhere << " at " << nOffset;
+        EXPECT_EQ(nEnd, nCount) << strWhere << " at " << nOffset;
+    }
+}
+
+// The character under the cursor and the whole number are one attribute
+// run each, from which a screen reader builds the line it speaks.
+TEST_F(AccessibilityTest, CellsAndNumbersGiveTheirTextInOneRun) {
+    Open([](CTdCfgData& data) { SetMsg(data, 0, Msg("A\x10~~~")); });
+    ExpectOneRun(Accessible(Page().GetCell(0)), "A", "cell with a character");
+    ExpectOneRun(Accessible(Page().GetCell(1)), "", "cell of a field");
+    EXPECT_TRUE(Accessible(Page().GetCell(1))->state().readOnly);
+    EXPECT_EQ(Accessible(Page().GetCell(0))->textInterface()->cursorPosition(), 0);
+
+    // Page 1's data block number: a spin box whose value is the number.
+    ASSERT_TRUE(m_pWizard->SetActivePage(0));
+    ProcessTdEvents();
+    TypeInto(IDC_P1_DBNUMBER, "6317");
+    QAccessibleInterface* pNumber = Accessible(Edit(IDC_P1_DBNUMBER));
+    ExpectOneRun(pNumber, "6317", "data block number");
+    EXPECT_EQ(pNumber->role(), QAccessible::SpinBox);
+    ASSERT_NE(pNumber->valueInterface(), nullptr);
+    EXPECT_EQ(pNumber->valueInterface()->currentValue(), QVariant(6317));
+    EXPECT_EQ(pNumber->text(QAccessible::Value), "6317");
+    // The file name is plain text, without a value.
+    QAccessibleInterface* pFile = Accessible(Edit(IDC_P1_FILENAME));
+    EXPECT_EQ(pFile->role(), QAccessible::EditableText);
+    EXPECT_EQ(pFile->valueInterface(), nullptr);
+    ExpectOneRun(pFile, Edit(IDC_P1_FILENAME)->text(), "file name");
+}
+
+// Up and Down tell the new number on the edit and on its spin, on every
+// page with a number; a step that changes nothing tells nothing.
+TEST_F(AccessibilityTest, StepsTellTheNewValue) {
+    struct Case {
+        int nPage;
+        int nEdit;
+        int nSpin;
+    };
+    const Case aCases[] = {
+        {0, IDC_P1_DBNUMBER, IDC_P1_DBSPIN},
+        {3, IDC_P4_MBYTE, IDC_P4_MBYTE_SPIN},
+        {4, IDC_P5_COUNT, IDC_P5_COUNT_SPIN},
+        {5, IDC_P6_BLOCK, IDC_P6_BLOCK_SPIN},
+    };
+    CTdCfgWizard& wizard = Start();
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nEdit);
+        ASSERT_TRUE(wizard.SetActivePage(c.nPage));
+        ProcessTdEvents();
+        QLineEdit* pEdit = Edit(c.nEdit);
+        QWidget* pSpin = wizard.GetPage(c.nPage)->GetDlgItem(c.nSpin);
+        pEdit->setFocus();
+        const int nBefore = pEdit->text().toInt();
+        CToldRecorder recorder;
+        QTest::keyClick(pEdit, Qt::Key_Up);
+        const int nAfter = pEdit->text().toInt();
+        // Page 6 steps over byte 1.
+        ASSERT_GT(nAfter, nBefore);
+        for (QObject* pObject : {static_cast<QObject*>(pEdit), static_cast<QObject*>(pSpin)}) {
+            const auto aValues = recorder.About(pObject, QAccessible::ValueChanged);
+            ASSERT_FALSE(aValues.empty());
+            EXPECT_EQ(aValues.back().value, QVariant(nAfter));
+            EXPECT_EQ(Accessible(static_cast<QWidget*>(pObject))->valueInterface()->currentValue(),
+                      QVariant(nAfter));
+        }
+        QTest::keyClick(pEdit, Qt::Key_Down);
+        EXPECT_EQ(recorder.About(pEdit, QAccessible::ValueChanged).back().value, QVariant(nBefore));
+    }
+    // At the lowest number, Down changes nothing and says nothing.
+    ASSERT_TRUE(wizard.SetActivePage(4));
+    ProcessTdEvents();
+    TypeInto(IDC_P5_COUNT, "1");
+    CToldRecorder recorder;
+    QTest::keyClick(Edit(IDC_P5_COUNT), Qt::Key_Down);
+    EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), "1");
+    EXPECT_TRUE(recorder.About(Edit(IDC_P5_COUNT), QAccessible::ValueChanged).empty());
+}
+
+// Started with a file, page 1's focus is on the spin, the data block number
+// being fixed: the spin is a spin box with the number as its value.
+TEST_F(AccessibilityTest, DataBlockSpinHasAValueWithAFile) {
+    const std::string strPath = PathOf("TD.AWL");
+    WriteWizardFile(strPath, 12, 2);
+    CTdCfgWizard& wizard = Start(strPath);
+    ASSERT_TRUE(wizard.SetActivePage(0));
+    ProcessTdEvents();
+    QWidget* pSpin = wizard.GetPage(0)->GetDlgItem(IDC_P1_DBSPIN);
+    QAccessibleInterface* pSpinTold = Accessible(pSpin);
+    EXPECT_EQ(pSpinTold->role(), QAccessible::SpinBox);
+    EXPECT_EQ(pSpinTold->text(QAccessible::Name), "Data Block ID");
+    ASSERT_NE(pSpinTold->valueInterface(), nullptr);
+    EXPECT_EQ(pSpinTold->valueInterface()->currentValue(), QVariant(12));
+    EXPECT_EQ(pSpinTold->text(QAccessible::Value), "12");
+    if (pSpin->focusPolicy() != Qt::NoFocus) {
+        pSpin->setFocus();
+        CToldRecorder recorder;
+        QTest::keyClick(pSpin, Qt::Key_Up);
+        const auto aValues = recorder.About(pSpin, QAccessible::ValueChanged);
+        ASSERT_EQ(aValues.size(), 1u);
+        EXPECT_EQ(aValues[0].value, QVariant(13));
+    }
+}
+
+// A list's text and value are its entry, its name its label; every change
+// of the entry is told as a text and a value change.
+TEST_F(AccessibilityTest, ListsTellTheirEntry) {
+    CTdCfgWizard& wizard = Start({}, [](CTdCfgData& data) { data.m_nCharSet = 0; });
+    ASSERT_TRUE(wizard.SetActivePage(1));
+    ProcessTdEvents();
+    auto* pList = wizard.GetPage(1)->GetDlgItemAs<QComboBox>(IDC_P2_RT22_LANGUAGE);
+    ASSERT_NE(pList, nullptr);
+    QAccessibleInterface* pTold = Accessible(pList);
+    EXPECT_EQ(pTold->role(), QAccessible::ComboBox);
+    EXPECT_EQ(pTold->text(QAccessible::Name), kLanguage);
+    const QString strFirst = pList->currentText();
+    ASSERT_FALSE(strFirst.isEmpty());
+    EXPECT_EQ(pTold->text(QAccessible::Value), strFirst);
+    ExpectOneRun(pTold, strFirst, "language list");
+    // The popup list stays its child, for a reader that opens it.
+    ASSERT_GE(pTold->childCount(), 1);
+    EXPECT_EQ(pTold->child(0)->object(), static_cast<QObject*>(pList->view()));
+
+    pList->setFocus();
+    CToldRecorder recorder;
+    QTest::keyClick(pList, Qt::Key_Down);
+    const QString strSecond = pList->currentText();
+    ASSERT_NE(strSecond, strFirst);
+    ExpectOneRun(pTold, strSecond, "language list after Down");
+    const auto aTexts = recorder.About(pList, QAccessible::TextUpdated);
+    ASSERT_FALSE(aTexts.empty());
+    EXPECT_EQ(aTexts.back().strInserted, strSecond);
+    const auto aValues = recorder.About(pList, QAccessible::ValueChanged);
+    ASSERT_FALSE(aValues.empty());
+    EXPECT_EQ(aValues.back().value, QVariant(strSecond));
+    // The list has the focus: its new entry is announced.
+    EXPECT_EQ(recorder.Announced(), QStringList({strSecond}));
+}
+
+// On entering page 7, on each step to another message and on each switch of
+// the mode, the cursor's cell tells the message, its addresses and the mode
+// in its description; a screen reader speaks the focused object's
+// description as it changes. The cell left keeps only its own.
+TEST_F(AccessibilityTest, Page7AnnouncesItsContext) {
+    // A Signed Word from column 2 of message 2.
+    Open([](CTdCfgData& data) { SetMsg(data, 1, Msg("a\x10\x12~~")); });
+    EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
+              "Message 1 of 3, DBB32, enable bit DBX12.7, Overwrite");
+    CToldRecorder recorder;
+
+    // Page Down from cell 3: the cursor and the context go to cell 0 of the
+    // next message.
+    Press("<R><R><R>");
+    EXPECT_EQ(DescriptionOf(Page().GetCell(0)), "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    ASSERT_EQ(Page().GetCurMsg(), 1);
+    EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
+              "Message 2 of 3, DBB72, enable bit DBX12.6, Overwrite");
+    // The focus moved to cell 0, which reads its description: nothing more
+    // is announced. Page Up from cell 0 keeps the focus there, and is
+    // announced.
+    EXPECT_EQ(recorder.Announced(), QStringList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(recorder.Announced(),
+              QStringList({"Message 1 of 3, DBB32, enable bit DBX12.7, Overwrite",
+                           "Message 2 of 3, DBB72, enable bit DBX12.6, Overwrite"}));
+    // Cell 3, now in the field, tells only its format.
+    EXPECT_EQ(DescriptionOf(Page().GetCell(3)), "Signed Word");
+
+    // Insert on a field's cell: the context comes before the field's format.
+    Press("<R>");
+    ASSERT_EQ(Page().GetCurCell(), 1);
+    EXPECT_EQ(DescriptionOf(Page().GetCell(0)), "");
+    EXPECT_EQ(DescriptionOf(Page().GetCell(1)), "Signed Word");
+    recorder.Clear();
+    Press("<I>");
+    EXPECT_EQ(DescriptionOf(Page().GetCell(1)),
+              "Message 2 of 3, DBB72, enable bit DBX12.6, Insert, Signed Word");
+    EXPECT_EQ(recorder.Announced(),
+              QStringList({"Message 2 of 3, DBB72, enable bit DBX12.6, Insert, Signed Word"}));
+    EXPECT_EQ(NameOf(Page().GetDlgItem(IDC_P7_MODE)), "Insert");
+}
+
+// Focus before caret and selection: Qt tells an edit's focus after Tab has
+// selected its text, and a screen reader that hears the selection first
+// follows it silently. The focus is told while nothing is selected yet.
+TEST_F(AccessibilityTest, FocusIsToldBeforeTheSelection) {
+    const std::string strPath = PathOf("TD.AWL");
+    WriteWizardFile(strPath, 12, 2);
+    CTdCfgWizard& wizard = Start(strPath);
+    {
+        // Page 4 entered with its number filled in.
+        CToldRecorder recorder;
+        ASSERT_TRUE(wizard.SetActivePage(3));
+        ProcessTdEvents();
+        if (auto* pFocus = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            const auto aFocus = recorder.About(pFocus, QAccessible::Focus);
+            ASSERT_FALSE(aFocus.empty());
+            EXPECT_FALSE(aFocus.front().bSelected);
+        }
+        // Tab into the number selects it, after the focus is told.
+        QLineEdit* pNumber = Edit(IDC_P4_MBYTE);
+        recorder.Clear();
+        pNumber->clearFocus();
+        pNumber->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(pNumber->hasSelectedText());
+        const auto aFocus = recorder.About(pNumber, QAccessible::Focus);
+        ASSERT_EQ(aFocus.size(), 1u);
+        EXPECT_FALSE(aFocus.front().bSelected);
+    }
+    // Shift+Tab back into the grid: the cell is told, and takes the focus
+    // without a selection at all.
+    ASSERT_TRUE(wizard.SetActivePage(6));
+    ProcessTdEvents();
+    Page().GetDlgItem(IDC_P7_EMBEDDED)->setFocus(Qt::TabFocusReason);
+    CToldRecorder recorder;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QLineEdit* pCell = Page().GetCell(0);
+    ASSERT_EQ(QApplication::focusWidget(), pCell);
+    EXPECT_EQ(recorder.About(pCell, QAccessible::Focus).size(), 1u);
+    EXPECT_FALSE(pCell->hasSelectedText());
+}
+
+// The pages are panels named by their subject, spoken as the focus enters
+// one; the count's unit is the count's description.
+TEST_F(AccessibilityTest, PagesAndUnitsAreTold) {
+    CTdCfgWizard& wizard = Start();
+    const char* const kNames[] = {"Destination file and data block",
+                                  "Display type, language and character set",
+                                  "Menus and password",
+                                  "Function keys and update rate",
+                                  "Message size and count",
+                                  "Data block layout",
+                                  "Message texts"};
+    for (int nPage = 0; nPage < 7; ++nPage) {
+        SCOPED_TRACE(nPage);
+        ASSERT_TRUE(wizard.SetActivePage(nPage));
+        ProcessTdEvents();
+        QAccessibleInterface* pPage = Accessible(wizard.GetPage(nPage));
+        EXPECT_EQ(pPage->role(), QAccessible::Grouping);
+        EXPECT_EQ(pPage->text(QAccessible::Name), kNames[nPage]);
+        // The focus lies inside the named page.
+        EXPECT_TRUE(wizard.GetPage(nPage)->isAncestorOf(QApplication::focusWidget()));
+    }
+    // The window title stays.
+    EXPECT_EQ(wizard.windowTitle(), wizard.GetPage(0)->GetTitle());
+    ASSERT_TRUE(wizard.SetActivePage(4));
+    EXPECT_EQ(DescriptionOf(Edit(IDC_P5_COUNT)), "Message(s)");
+    EXPECT_EQ(DescriptionOf(wizard.GetPage(4)->GetDlgItem(IDC_P5_COUNT_SPIN)), "Message(s)");
+}
+
+// In German the mode and the context are told in German words.
+TEST_F(AccessibilityTest, Page7ContextInGerman) {
+    const CTdTranslationScope scope(QStringList{QStringLiteral("de-DE")});
+    Open();
+    EXPECT_EQ(NameOf(Page().GetDlgItem(IDC_P7_MODE)), QString::fromUtf8("Überschreiben"));
+    EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
+              QString::fromUtf8("Meldung 1 von 3, DBB32, Freigabebit DBX12.7, Überschreiben"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(NameOf(Page().GetDlgItem(IDC_P7_MODE)), QString::fromUtf8("Einfügen"));
+    EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
+              QString::fromUtf8("Meldung 1 von 3, DBB32, Freigabebit DBX12.7, Einfügen"));
+    m_pWizard.reset();
 }
 
 } // namespace
