@@ -69,7 +69,9 @@ for program in tdcfg tdwizard; do
     found=""
     for package in $(xargs -r realpath <<<"$headers" | xargs -r dpkg -S | sed 's/[:,].*//' | sort -u); do
         [ "$package" = linux-libc-dev ] && continue
-        dpkg -L "$package" | grep -qE '\.(so|a)$|\.so\.' && continue
+        # grep reads to the end: with -q, dpkg could meet a closed pipe, which
+        # pipefail counts as a failure.
+        dpkg -L "$package" | grep -E '\.(so|a)$|\.so\.' >/dev/null && continue
         found="$found $package"
         grep -qF "compiled in from Debian's $package," "$unpacked/usr/share/doc/$program/copyright" ||
             fail "$program compiles in $package, whose notice its copyright lacks"
