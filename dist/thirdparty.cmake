@@ -29,7 +29,8 @@ td_third_party_library(winpthreads mingw-w64-common "winpthreads/*"
     "^mingw-w64-libraries/winpthreads/([*]|include/.*|src/.*)$" "mingw-w64-libraries/"
     "POSIX threads for the C++ runtime")
 
-# td_third_party_copyright_path(ID OUT): where Debian keeps the library's copyright file.
+# td_third_party_copyright_path(ID OUT): where Debian keeps the copyright
+# file of the library's package.
 function(td_third_party_copyright_path strId outPath)
     set(${outPath} /usr/share/doc/${TD_THIRD_PARTY_${strId}_PACKAGE}/copyright PARENT_SCOPE)
 endfunction()
