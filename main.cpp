@@ -2,10 +2,12 @@
 // on the command line is opened for editing.
 #include "tdcfgapp.h"
 #include "tdcfgcmdline.h"
+#include "tdcfgdisplayguard.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,12 @@ int main(int argc, char** argv) {
             std::fputs("tdwizard: cannot write to standard output\n", stderr);
         return bWritten ? 0 : 1;
     }
-    // Qt takes its own options (such as -platform) out of argv here.
+    // Qt takes its own options (such as -platform) out of argv here, and
+    // opens the display: without one, the guard says so in one line and
+    // ends the program with exit 1.
+    std::optional<CTdCfgDisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     // Paths are kept as the bytes the system gave, without re-encoding.
     std::vector<std::string> aArgs;
     for (int i = 1; i < argc; ++i)

@@ -41,7 +41,7 @@ int RunTdcfg(int argc, const char* const* argv, std::istream& in, std::ostream& 
     // Options begin with "-" on every system: "/tmp/x.awl" names a file.
     app.allow_windows_style_options(false);
     app.require_subcommand(1);
-    app.set_version_flag("--version", std::string("tdcfg ") + TDWIZARD_VERSION,
+    app.set_version_flag("-v,--version", std::string("tdcfg ") + TDWIZARD_VERSION,
                          "Print the version and exit");
     app.footer("A FILE or JSON of - is standard input, an OUT of - standard output.\n"
                "Exit status: 0 done, 1 a file cannot be read or written, fails a check or is "
@@ -49,8 +49,8 @@ int RunTdcfg(int argc, const char* const* argv, std::istream& in, std::ostream& 
 
     std::vector<std::string> astrFiles;
     CLI::App* pCheck = app.add_subcommand(
-        "check", "Read each file as the wizard does and judge its configuration; prints FILE: ok "
-                 "or each problem");
+        "check", "Read each file as the wizard does and judge its configuration; prints FILE: ok, "
+                 "or why a file cannot be read, or every problem of one that reads");
     pCheck->add_option("FILE", astrFiles, "AWL files")->required();
 
     std::string strFile, strOutput;

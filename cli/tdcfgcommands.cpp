@@ -9,6 +9,10 @@
 #include "tdcfgsink.h"
 #include "tdcfgvalidation.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 namespace {
 
 // Reads the file, or says why not on err.
@@ -26,6 +30,23 @@ bool Load(const std::string& strFile, std::istream& in, CTdCfgData& d, CTdCfgRea
 bool LoadValid(const std::string& strFile, std::istream& in, CTdCfgData& d,
                CTdCfgReadResult& result, std::ostream& err) {
     return Load(strFile, in, d, result, err) && ReportProblems(strFile, ValidateConfig(d), err);
+}
+
+// Whether a text starts like a data block (after a byte order mark and
+// blanks, "DATA_BLOCK" in any case), as an AWL file given to import by
+// mistake does.
+bool StartsLikeDataBlock(std::string_view strText) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    constexpr std::string_view kKeyword = "DATA_BLOCK";
+    if (strText.starts_with(kBom))
+        strText.remove_prefix(kBom.size());
+    const size_t nStart = strText.find_first_not_of(" \t\r\n");
+    if (nStart == std::string_view::npos || strText.size() - nStart < kKeyword.size())
+        return false;
+    return std::equal(kKeyword.begin(), kKeyword.end(), strText.begin() + nStart,
+                      [](char chWant, char ch) {
+                          return chWant == std::toupper(static_cast<unsigned char>(ch));
+                      });
 }
 
 } // namespace
@@ -81,7 +102,10 @@ int RunImport(const std::string& strJson, const std::string& strOut, std::istrea
     nlohmann::ordered_json doc;
     CTdCfgJsonError parseError;
     if (!ParseJsonText(strText, &doc, &parseError)) {
-        if (parseError.m_nLine > 0)
+        if (StartsLikeDataBlock(strText))
+            err << "tdcfg: " << strName
+                << " looks like an AWL file; import reads the JSON that export writes\n";
+        else if (parseError.m_nLine > 0)
             err << strName << ':' << parseError.m_nLine << ':' << parseError.m_nColumn << ": "
                 << parseError.m_strReason << '\n';
         else

@@ -108,10 +108,12 @@ std::vector<CTdCfgShowLine> GetShowLayout(const CTdCfgData& d) {
         if (r.m_eRegion == ETdCfgRegion::PointerWord)
             continue;
         const long long nBytes = r.m_nEnd - r.m_nFirst;
-        aLines.push_back({GetRegionName(r.m_eRegion),
-                          FormatByteAddress(static_cast<int>(r.m_nFirst)) + " - " +
-                              FormatByteAddress(static_cast<int>(r.m_nEnd - 1)) + " (" +
-                              std::to_string(nBytes) + (nBytes == 1 ? " byte)" : " bytes)")});
+        // One byte is named once: "DBB14 (1 byte)".
+        std::string strRange = FormatByteAddress(static_cast<int>(r.m_nFirst));
+        if (nBytes != 1)
+            strRange += " - " + FormatByteAddress(static_cast<int>(r.m_nEnd - 1));
+        aLines.push_back({GetRegionName(r.m_eRegion), strRange + " (" + std::to_string(nBytes) +
+                                                          (nBytes == 1 ? " byte)" : " bytes)")});
     }
     return aLines;
 }

@@ -10,7 +10,7 @@
 // One line of show: a setting or a region, by its name.
 struct CTdCfgShowLine {
     std::string m_strName;  // "Function keys", "enable flags"
-    std::string m_strValue; // "M10.0 - M10.7", "DBB14 - DBB14 (1 byte)"
+    std::string m_strValue; // "M10.0 - M10.7", "DBB14 (1 byte)"
 };
 
 // The settings as show lists them, in its order.

@@ -1,5 +1,7 @@
 # The two papers of a Debian package, written at configure time.
 
+include(${CMAKE_CURRENT_LIST_DIR}/thirdparty.cmake)
+
 # Writes a file only when its text changes, so that nothing made from it is
 # built again for nothing.
 function(td_write_if_changed pathOut strText)
@@ -12,9 +14,11 @@ function(td_write_if_changed pathOut strText)
     file(WRITE ${pathOut} "${strText}")
 endfunction()
 
-# WriteDebianCopyright(DEP5 LICENSE OUT): the machine-readable copyright file:
-# the repository's own (DEP5: header and Files paragraphs) and the licence's
-# full text from LICENSE as its stand-alone License paragraph.
+# WriteDebianCopyright(DEP5 LICENSE OUT [LIBRARY...]): the machine-readable
+# copyright file: the repository's own (DEP5: header and Files paragraphs),
+# a Files paragraph of each library compiled into the package's program
+# (thirdparty.cmake), then the licence's full text from LICENSE as its
+# stand-alone License paragraph and those of the libraries.
 function(WriteDebianCopyright pathDep5 pathLicense pathOut)
     file(READ ${pathDep5} strCopyright)
     file(STRINGS ${pathDep5} lsLicense REGEX "^License: " LIMIT_COUNT 1)
@@ -24,7 +28,7 @@ function(WriteDebianCopyright pathDep5 pathLicense pathOut)
     # each line and " ." for an empty one.
     set(bBody FALSE)
     set(bText FALSE)
-    string(APPEND strCopyright "\nLicense: ${strLicense}\n")
+    set(strText "")
     foreach(strLine IN LISTS lsLines)
         if(NOT bBody)
             if(strLine MATCHES "^Copyright ")
@@ -39,8 +43,19 @@ function(WriteDebianCopyright pathDep5 pathLicense pathOut)
         if(strLine STREQUAL "")
             set(strLine ".")
         endif()
-        string(APPEND strCopyright " ${strLine}\n")
+        string(APPEND strText " ${strLine}\n")
     endforeach()
+    # Our own licence's name is taken: a library's licence of that name
+    # and another text gets a name of its own.
+    string(TOLOWER "${strLicense}" strKey)
+    set(TD_GIVEN_${strKey} "${strText}")
+    set(strLibraries "")
+    set(strLibraryLicences "")
+    foreach(strId IN LISTS ARGN)
+        td_third_party_stanzas(${strId} strLibraries strLibraryLicences)
+    endforeach()
+    string(APPEND strCopyright "${strLibraries}\nLicense: ${strLicense}\n${strText}"
+        "${strLibraryLicences}")
     td_write_if_changed(${pathOut} "${strCopyright}")
 endfunction()
 

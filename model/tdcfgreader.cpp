@@ -100,9 +100,14 @@ public:
     // One past the last byte of the piece in hand.
     size_t GetEnd() const { return m_nPos + m_nLength; }
     // Line (from 1) that the piece in hand belongs to; counted only when asked.
+    // At the end of a text whose last line ends with a line end, that last
+    // line: a search that ran out is reported at a line the file has.
     int GetLine() const {
-        return 1 + static_cast<int>(std::count(
-                       m_strText.begin(), m_strText.begin() + static_cast<long>(m_nPos), '\n'));
+        size_t nUpTo = m_nPos;
+        if (nUpTo == m_strText.size() && nUpTo > 0 && m_strText[nUpTo - 1] == '\n')
+            --nUpTo;
+        return 1 + static_cast<int>(std::count(m_strText.begin(),
+                                               m_strText.begin() + static_cast<long>(nUpTo), '\n'));
     }
 
     // The value of the piece: the hexadecimal number after its last "#".

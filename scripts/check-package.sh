@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the two packages and checks them as a distribution would: licence
-# and copyright of every file (reuse lint), lintian, the hardening of both
+# and copyright of every file (reuse lint), the notice of every library
+# compiled in, lintian, the hardening of both
 # programs, the manuals, the AppStream metadata, tdcfg without Qt, and a
 # second build of the same commit from a clone at another path that must give
 # the same bytes.
@@ -53,6 +54,35 @@ unpacked="$(mktemp -d)"
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$tdcfg_deb" "$unpacked"
 dpkg-deb -x "$tdwizard_deb" "$unpacked"
+
+# Every header-only library that a program compiles in has its notice in
+# its package's copyright, and the copyright names no other. The headers
+# come from the compile's dependency files (ninja's log of what each object
+# read), their packages from dpkg; a package that ships no library file
+# (.so, .a) is header-only. The kernel's interface headers, which libc's
+# headers include, are left out: they declare, and compile nothing in.
+for program in tdcfg tdwizard; do
+    # shellcheck disable=SC2046 # one object file a word
+    headers="$(cd build/deb && ninja -t deps $(ninja -t inputs "$program" | grep '\.o$') |
+        sed -n 's|^    \(/.*\)|\1|p' | grep -v "^$top/" | sort -u)"
+    [ -n "$headers" ] || fail "$program: no headers in the dependency files of build/deb"
+    found=""
+    for package in $(xargs -r realpath <<<"$headers" | xargs -r dpkg -S | sed 's/[:,].*//' | sort -u); do
+        [ "$package" = linux-libc-dev ] && continue
+        # grep reads to the end: with -q, dpkg could meet a closed pipe, which
+        # pipefail counts as a failure.
+        dpkg -L "$package" | grep -E '\.(so|a)$|\.so\.' >/dev/null && continue
+        found="$found $package"
+        grep -qF "compiled in from Debian's $package," "$unpacked/usr/share/doc/$program/copyright" ||
+            fail "$program compiles in $package, whose notice its copyright lacks"
+    done
+    echo "$program compiles in the header-only libraries of:${found:- none}"
+    for package in $(sed -n "s/^Comment: .*compiled in from Debian's \([^,]*\),.*/\1/p" \
+        "$unpacked/usr/share/doc/$program/copyright" | sort -u); do
+        [[ " $found " == *" $package "* ]] ||
+            fail "$program's copyright has a notice of $package, whose headers it does not read"
+    done
+done
 
 # Hardening: PIE, stack protector, RELRO and immediate binding for both, and
 # protected functions in tdcfg. The wizard may show only calls that the

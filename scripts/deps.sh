@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
     fonts-dejavu-core
-    desktop-file-utils libxml2-utils shared-mime-info
+    desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin libfile-mimeinfo-perl
     python3 python3-jsonschema
 )
 if [ "${TDWIZARD_FUZZ_DEPS:-0}" = 1 ]; then
@@ -23,7 +23,7 @@ if [ "${TDWIZARD_FORMAT_DEPS:-0}" = 1 ]; then
     packages+=(clang-format)
 fi
 if [ "${TDWIZARD_WINDOWS_DEPS:-0}" = 1 ]; then
-    packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+    packages+=(g++-mingw-w64-x86-64-posix mingw-w64-common wine wine64 googletest)
 fi
 if [ "${TDWIZARD_TIDY_DEPS:-0}" = 1 ]; then
     packages+=(clang-tidy)

@@ -2,7 +2,8 @@
 # Cross-builds the model, tdcfg and their tests for 64-bit Windows with
 # MinGW-w64 into build-windows/, runs the tests under Wine, checks that
 # tdcfg.exe needs no DLL beyond Windows' own, and leaves
-# build-windows/tdcfg-<version>-win64.zip.
+# build-windows/tdcfg-<version>-win64.zip with the notices of the libraries
+# that tdcfg.exe carries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TDWIZARD_WINDOWS_DEPS=1 scripts/deps.sh
@@ -47,14 +48,25 @@ for dll in $dlls; do
     esac
 done
 
-# The release archive: the program, the licence, tdcfg's part of the README
-# as text, and the JSON Schema where there is one.
+# The release archive: the program, the licence, the notices of the
+# libraries compiled in, tdcfg's part of the README as text, and the JSON
+# Schema where there is one.
 version="$(sed -n 's/^project(tdwizard VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 stage="$out/zip/tdcfg-$version-win64"
 rm -rf "$out/zip"
 mkdir -p "$stage"
 cp "$exe" "$stage/"
 [ -f LICENSE ] && cp LICENSE "$stage/LICENSE.txt"
+# Written by the configure step from Debian's copyright files of the
+# libraries; every one of them must be there.
+notices="$out/dist/doc/THIRD-PARTY.txt"
+for root in CLI nlohmann winpthreads; do
+    if ! grep -q "^Files: $root/\*$" "$notices"; then
+        echo "windows: $notices has no notice of $root" >&2
+        exit 1
+    fi
+done
+sed 's/$/\r/' "$notices" >"$stage/THIRD-PARTY.txt"
 for schema in cli/tdcfg.schema.json tdcfg.schema.json; do
     [ -f "$schema" ] && cp "$schema" "$stage/"
 done

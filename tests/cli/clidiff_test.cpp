@@ -79,7 +79,7 @@ const DiffCase kCases[] = {
      "character set: Original RT22 -> Latin 1\n"
      "password word: none -> 6317\n"
      "layout, parameter block: DBB0 - DBB9 (10 bytes) -> DBB0 - DBB13 (14 bytes)\n"
-     "layout, enable flags: DBB12 - DBB12 (1 byte) -> DBB14 - DBB14 (1 byte)\n"},
+     "layout, enable flags: DBB12 (1 byte) -> DBB14 (1 byte)\n"},
     {"pointerWord",
      [](CTdCfgData& d) {
          d.m_bBlockPointer = true;

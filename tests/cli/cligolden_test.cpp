@@ -112,7 +112,7 @@ Messages:         2 of 20 characters
 Layout:
   pointer word     DBW0 = 20
   parameter block  DBB20 - DBB29 (10 bytes)
-  enable flags     DBB2 - DBB2 (1 byte)
+  enable flags     DBB2 (1 byte)
   messages         DBB40 - DBB79 (40 bytes)
 
 Message 1 at DBB40, enable bit DBX2.7
@@ -143,7 +143,7 @@ Messages:         2 of 40 characters
 
 Layout:
   parameter block  DBB0 - DBB9 (10 bytes)
-  enable flags     DBB10 - DBB10 (1 byte)
+  enable flags     DBB10 (1 byte)
   messages         DBB11 - DBB90 (80 bytes)
 
 Message 1 at DBB11, enable bit DBX10.7
@@ -193,7 +193,7 @@ Messages:         1 of 20 characters
 
 Layout:
   parameter block  DBB0 - DBB13 (14 bytes)
-  enable flags     DBB14 - DBB14 (1 byte)
+  enable flags     DBB14 (1 byte)
   messages         DBB32 - DBB51 (20 bytes)
 
 Message 1 at DBB32, enable bit DBX14.7
@@ -204,8 +204,8 @@ TD_DATA,DB1,DB,Text display data block
 TD_FKEYS,MB0,BYTE,Text display function keys
 TD_MSG01_ENABLE,DB1.DBX14.7,BOOL,"Message 1 enable: Größe ""A"",é�"
 )"},
-    {"damaged", DamagedFile, 1, "FILE:68: a byte is missing (VB4)\n",
-     "FILE:68: a byte is missing (VB4)\n", "FILE:68: a byte is missing (VB4)\n"},
+    {"damaged", DamagedFile, 1, "FILE:67: a byte is missing (VB4)\n",
+     "FILE:67: a byte is missing (VB4)\n", "FILE:67: a byte is missing (VB4)\n"},
     // Readable, so show and symbols work; check names the problem.
     {"overlap", OverlapFile, 1, "tdcfg: FILE: layout: enable flags overlap the parameter block\n",
      R"(Data block:       DB1
@@ -221,7 +221,7 @@ Messages:         1 of 20 characters
 
 Layout:
   parameter block  DBB0 - DBB9 (10 bytes)
-  enable flags     DBB9 - DBB9 (1 byte)
+  enable flags     DBB9 (1 byte)
   messages         DBB32 - DBB51 (20 bytes)
   problem: enable flags overlap the parameter block
 

@@ -234,7 +234,7 @@ TEST_F(Streams, DashIsStandardInputAndOutput) {
     EXPECT_FALSE(std::filesystem::exists("-"));
     // A reader's diagnostic names standard input.
     const CCliRun bad = RunCli({"check", "-"}, "DATA_BLOCK DB 1\n");
-    EXPECT_EQ(bad.m_strErr, "(standard input):2: no BEGIN\n");
+    EXPECT_EQ(bad.m_strErr, "(standard input):1: no BEGIN\n");
     // Standard input is there once.
     const CCliRun twice = RunCli({"diff", "-", "-"}, strAwl);
     EXPECT_EQ(twice.m_nStatus, 2);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -89,10 +90,42 @@ TEST(Usage, MessagesSayWhoSpeaks) {
     }
 }
 
+// -v is --version, as in the wizard.
 TEST(Usage, VersionIsTheProjects) {
-    const CCliRun run = RunCli({"--version"});
-    EXPECT_EQ(run.m_nStatus, 0);
-    EXPECT_EQ(run.m_strOut, std::string("tdcfg ") + TDWIZARD_VERSION + "\n");
+    for (const char* psz : {"--version", "-v"}) {
+        const CCliRun run = RunCli({psz});
+        EXPECT_EQ(run.m_nStatus, 0) << psz;
+        EXPECT_EQ(run.m_strOut, std::string("tdcfg ") + TDWIZARD_VERSION + "\n") << psz;
+        EXPECT_EQ(run.m_strErr, "") << psz;
+    }
+}
+
+// An AWL file given to import is named as one, not with the JSON parser's
+// words about its first letter; a text that only begins with a D is not.
+TEST(Usage, ImportGivenAnAwlFileSaysSo) {
+    CTempDir dir;
+    const std::string strAwl = AwlText(CTdCfgData());
+    const struct {
+        std::string strText;
+        const char* pszErr; // after FILE
+    } aCases[] = {
+        {strAwl, " looks like an AWL file; import reads the JSON that export writes\n"},
+        {"\xEF\xBB\xBF\r\n  data_block db 3\r\n",
+         " looks like an AWL file; import reads the JSON that export writes\n"},
+        {"DATA_BLOC", ":1:1: syntax error while parsing value - invalid literal; last read: 'D'\n"},
+    };
+    for (const auto& c : aCases) {
+        WriteText(dir.Path("plant.awl"), c.strText);
+        const CCliRun run = RunCli({"import", dir.Path("plant.awl"), dir.Path("out.awl")});
+        EXPECT_EQ(run.m_nStatus, 1);
+        const bool bPlace = c.pszErr[0] == ':';
+        EXPECT_EQ(run.m_strErr, (bPlace ? "" : "tdcfg: ") + dir.Path("plant.awl") + c.pszErr);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("out.awl")));
+    }
+    const CCliRun run = RunCli({"import", "-", "-"}, strAwl);
+    EXPECT_EQ(run.m_strErr, "tdcfg: (standard input) looks like an AWL file; import reads the "
+                            "JSON that export writes\n");
+    EXPECT_EQ(run.m_strOut, "");
 }
 
 // Reader failures say what was missing once.
@@ -103,9 +136,13 @@ TEST(Usage, ReaderDiagnosticsSayItOnce) {
         std::string strText;
         const char* pszErr;
     } aCases[] = {
-        // The end of the file is the line after the last.
-        {"DATA_BLOCK DB 1\nx\n", "FILE:3: no BEGIN\n"},
-        {"nothing\n", "FILE:2: no DATA_BLOCK header\n"},
+        // A search that runs out at the end of the file names its last
+        // line, with or without a line end.
+        {"DATA_BLOCK DB 1\nx\n", "FILE:2: no BEGIN\n"},
+        {"DATA_BLOCK DB 1\r\nx", "FILE:2: no BEGIN\n"},
+        {"nothing\n", "FILE:1: no DATA_BLOCK header\n"},
+        {"nothing", "FILE:1: no DATA_BLOCK header\n"},
+        {"\n\n", "FILE:2: no DATA_BLOCK header\n"},
         {"DATA_BLOCK DB x\n", "FILE:1: no data block number\n"},
     };
     for (const auto& c : aCases) {

@@ -261,8 +261,9 @@ std::string WithAssignment(int a, const std::string& strValue) {
 
 const BadCase kBadCases[] = {
     {"Empty", [] { return std::string(); }, ETdCfgReadStatus::NoHeader, 0},
+    // A byte missing at the end of the file is reported at its last line.
     {"OnlyHeaderAndBegin", [] { return std::string("DATA_BLOCK DB 3\r\nBEGIN\r\n"); },
-     ETdCfgReadStatus::MissingByte, 3},
+     ETdCfgReadStatus::MissingByte, 2},
     {"NoBegin", [] { return Replace(DefaultText(), "BEGIN", "BEGUN"); }, ETdCfgReadStatus::NoBegin,
      0},
     {"NoDbNumber", [] { return Replace(DefaultText(), "DB 1", "DB x"); },

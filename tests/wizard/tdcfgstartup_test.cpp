@@ -94,8 +94,8 @@ struct UnreadableCase {
 // with the file as the destination.
 TEST_F(StartupTest, UnreadableFileAsksAndYesStartsFromDefaults) {
     const UnreadableCase aCases[] = {
-        {std::string("DATA_BLOCK DB 4\r\nSTRUCT\r\n"), "Line 3: no BEGIN"},
-        {std::string("// notes\r\n"), "Line 2: no DATA_BLOCK header"},
+        {std::string("DATA_BLOCK DB 4\r\nSTRUCT\r\n"), "Line 2: no BEGIN"},
+        {std::string("// notes\r\n"), "Line 1: no DATA_BLOCK header"},
         {std::string("DATA_BLOCK DB 4\r\n\0", 18), "the file is not text"},
     };
     const std::string strPath = PathOf("other.awl");
