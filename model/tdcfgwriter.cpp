@@ -1,13 +1,13 @@
 // The AWL writer: turns the record into the statement-list source of the
 // display's data block. Every line ends with CR LF, whatever the platform.
 
+#include "tdcfgcomments.h"
 #include "tdcfgdata.h"
 #include "tdcfgfilereplace.h"
 #include "tdcfgformat.h"
 #include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
 #include "tdcfgsink.h"
-#include "tdcfgstrings.h"
 #include "tdcfgtables.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ class CAwlWriter {
 public:
     CAwlWriter(const CTdCfgData& data, CTdCfgSink& sink) : m_d(data), m_sink(sink) {
         for (int nId = IDS_CMT_LANGUAGE; nId <= IDS_CMT_VALUE; ++nId)
-            m_astrText[nId - IDS_CMT_LANGUAGE] = LoadTdString(nId);
+            m_astrText[nId - IDS_CMT_LANGUAGE] = LoadCommentTemplate(nId);
         m_strOut.reserve(kFlushBytes + 4096);
     }
 

@@ -3,7 +3,6 @@
 #include "resource.h"
 #include "tdcfgdata.h"
 #include "tdcfgfilecheck.h"
-#include "tdcfgstrings.h"
 #include "tdddx.h"
 #include "tdfiledlg.h"
 #include "tdmodal.h"

@@ -31,54 +31,6 @@
 <context>
     <name>CTdCfgPage2</name>
     <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Französisch</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italienisch</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanisch</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinesisch</translation>
-    </message>
-    <message>
-        <source>Latin 1</source>
-        <translation>Latin 1</translation>
-    </message>
-    <message>
-        <source>Latin 1 (Bold)</source>
-        <translation>Latin 1 (fett)</translation>
-    </message>
-    <message>
-        <source>Cyrillic</source>
-        <translation>Kyrillisch</translation>
-    </message>
-    <message>
-        <source>Original RT22</source>
-        <translation>Original RT22</translation>
-    </message>
-    <message>
-        <source>Bar Graph</source>
-        <translation>Bargraph</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Chinesisch (vereinfacht)</translation>
-    </message>
-    <message>
         <source>The TD menus and prompts are available in different national languages.</source>
         <translation>Menüs und Bedienhinweise des TD gibt es in mehreren Sprachen.</translation>
     </message>
@@ -138,70 +90,6 @@ Soll der Passwortschutz eingeschaltet werden?</translation>
 </context>
 <context>
     <name>CTdCfgPage4</name>
-    <message>
-        <source>As fast as possible</source>
-        <translation>So schnell wie möglich</translation>
-    </message>
-    <message>
-        <source>Every 1 second</source>
-        <translation>Jede Sekunde</translation>
-    </message>
-    <message>
-        <source>Every 2 seconds</source>
-        <translation>Alle 2 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 3 seconds</source>
-        <translation>Alle 3 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 4 seconds</source>
-        <translation>Alle 4 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 5 seconds</source>
-        <translation>Alle 5 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 6 seconds</source>
-        <translation>Alle 6 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 7 seconds</source>
-        <translation>Alle 7 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 8 seconds</source>
-        <translation>Alle 8 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 9 seconds</source>
-        <translation>Alle 9 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 10 seconds</source>
-        <translation>Alle 10 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 11 seconds</source>
-        <translation>Alle 11 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 12 seconds</source>
-        <translation>Alle 12 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 13 seconds</source>
-        <translation>Alle 13 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 14 seconds</source>
-        <translation>Alle 14 Sekunden</translation>
-    </message>
-    <message>
-        <source>Every 15 seconds</source>
-        <translation>Alle 15 Sekunden</translation>
-    </message>
     <message>
         <source>The TD supports 8 function keys (F1 through F4 and SHIFT F1 through SHIFT F4) to manipulate memory bits in the PLC. Eight bits of memory in Bit Memory Area in the PLC must be reserved for the TD to set them when a function key is pressed.</source>
         <translation>Das TD hat 8 Funktionstasten (F1 bis F4 und SHIFT F1 bis SHIFT F4), die Merker in der SPS setzen. Dafür muss in der SPS ein Merkerbyte für das TD reserviert werden.</translation>
@@ -562,6 +450,127 @@ Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TdCfgCharSets</name>
+    <message>
+        <source>Latin 1</source>
+        <translation>Latin 1</translation>
+    </message>
+    <message>
+        <source>Latin 1 (Bold)</source>
+        <translation>Latin 1 (fett)</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Original RT22</source>
+        <translation>Original RT22</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Bargraph</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+</context>
+<context>
+    <name>TdCfgLanguages</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+</context>
+<context>
+    <name>TdCfgUpdateRates</name>
+    <message>
+        <source>As fast as possible</source>
+        <translation>So schnell wie möglich</translation>
+    </message>
+    <message>
+        <source>Every 1 second</source>
+        <translation>Jede Sekunde</translation>
+    </message>
+    <message>
+        <source>Every 2 seconds</source>
+        <translation>Alle 2 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 3 seconds</source>
+        <translation>Alle 3 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 4 seconds</source>
+        <translation>Alle 4 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 5 seconds</source>
+        <translation>Alle 5 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 6 seconds</source>
+        <translation>Alle 6 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 7 seconds</source>
+        <translation>Alle 7 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 8 seconds</source>
+        <translation>Alle 8 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 9 seconds</source>
+        <translation>Alle 9 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 10 seconds</source>
+        <translation>Alle 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 11 seconds</source>
+        <translation>Alle 11 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 12 seconds</source>
+        <translation>Alle 12 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 13 seconds</source>
+        <translation>Alle 13 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 14 seconds</source>
+        <translation>Alle 14 Sekunden</translation>
+    </message>
+    <message>
+        <source>Every 15 seconds</source>
+        <translation>Alle 15 Sekunden</translation>
     </message>
 </context>
 </TS>
