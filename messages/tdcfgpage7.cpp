@@ -99,6 +99,7 @@ void CTdCfgPage7::DoDataExchange(CTdDataExchange& dx) {
     TdDdxText(dx, IDC_P7_ENABLE_BIT, m_strEnableBit);
     TdDdxText(dx, IDC_P7_MSG_ADDRESS, m_strMsgAddress);
     TdDdxText(dx, IDC_P7_MODE, m_strMode);
+    ShowModeName();
 }
 
 bool CTdCfgPage7::OnSetActive() {
@@ -167,6 +168,14 @@ std::string CTdCfgPage7::GetModeText() const {
     return (m_bInsert ? QCoreApplication::translate("CTdCfgPage7", "INS")
                       : QCoreApplication::translate("CTdCfgPage7", "OVR"))
         .toStdString();
+}
+
+void CTdCfgPage7::ShowModeName() {
+    // The indicator is abbreviated; a screen reader says the mode in full
+    // words instead of spelling the letters.
+    if (QWidget* pMode = GetDlgItem(IDC_P7_MODE))
+        pMode->setAccessibleName(m_bInsert ? QCoreApplication::translate("CTdCfgPage7", "Insert")
+                                           : QCoreApplication::translate("CTdCfgPage7", "Overwrite"));
 }
 
 int CTdCfgPage7::GetCellCount() const {
@@ -401,6 +410,7 @@ void CTdCfgPage7::OnToggleInsert() {
     m_bInsert = !m_bInsert;
     m_strMode = GetModeText();
     SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
+    ShowModeName();
 }
 
 void CTdCfgPage7::OnEmbeddedData() {

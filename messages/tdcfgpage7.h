@@ -104,6 +104,8 @@ private:
     int GetCellCount() const;
     // "INS" or "OVR" for the typing mode in force.
     std::string GetModeText() const;
+    // Names the mode indicator for screen readers by the mode in force.
+    void ShowModeName();
     // Messages that can be shown: the configured count, kept within 1..80.
     int GetMsgCount() const;
     // TypeChar at cell nIndex under the mode in force; true when stored.

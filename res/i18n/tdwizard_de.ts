@@ -5,7 +5,7 @@
     <name>CTdCfgPage1</name>
     <message>
         <source>To begin configuring TD messages, click Next.</source>
-        <translation>Klicken Sie auf Weiter, um zu beginnen.</translation>
+        <translation>Mit „Weiter“ beginnen Sie die Projektierung.</translation>
     </message>
     <message>
         <source>The wizard helps you to configure TD messages quickly and easily. When completed the wizard generates the .AWL file for import in your project</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Data Block ID</source>
-        <translation>Datenbaustein</translation>
+        <translation>Datenbausteinnummer</translation>
     </message>
     <message>
         <source>AWL files (*.AWL) </source>
@@ -75,24 +75,24 @@ Soll das Uhrzeitmenü freigegeben werden? </translation>
         <source>The TD allows you to force I/O in the PLC.
 Do you like to enable the force menu?</source>
         <translation>Mit dem TD können Sie Ein- und Ausgänge der SPS forcen.
-Soll das Forcemenü freigegeben werden?</translation>
+Soll das Force-Menü freigegeben werden?</translation>
     </message>
     <message>
         <source>The TD supports a 4-digit password protection to protect the &quot;Time of day menu&quot; and the &quot;Force menu&quot;.
 Do you like to enable the password protection?</source>
-        <translation>Das TD bietet einen vierstelligen Passwortschutz für das „Uhrzeitmenü“ und das „Forcemenü“.
+        <translation>Das TD bietet einen vierstelligen Passwortschutz für das „Uhrzeitmenü“ und das „Force-Menü“.
 Soll der Passwortschutz eingeschaltet werden?</translation>
     </message>
     <message>
         <source>Password (0000 - 9999)</source>
-        <translation>Passwort (0000 - 9999)</translation>
+        <translation>Passwort (0000–9999)</translation>
     </message>
 </context>
 <context>
     <name>CTdCfgPage4</name>
     <message>
         <source>The TD supports 8 function keys (F1 through F4 and SHIFT F1 through SHIFT F4) to manipulate memory bits in the PLC. Eight bits of memory in Bit Memory Area in the PLC must be reserved for the TD to set them when a function key is pressed.</source>
-        <translation>Das TD hat 8 Funktionstasten (F1 bis F4 und SHIFT F1 bis SHIFT F4), die Merker in der SPS setzen. Dafür muss in der SPS ein Merkerbyte für das TD reserviert werden.</translation>
+        <translation>Das TD hat acht Funktionstasten (F1 bis F4 und SHIFT F1 bis SHIFT F4), die Merker in der SPS setzen. Dafür muss in der SPS ein Merkerbyte für das TD reserviert werden.</translation>
     </message>
     <message>
         <source>The corresponding memory bit is set, each time the function key is pressed.</source>
@@ -104,7 +104,7 @@ Soll der Passwortschutz eingeschaltet werden?</translation>
     </message>
     <message>
         <source>The TD polls the PLC periodically for messages to display. Please select an update intervall, in which you would like the messages to be updated:</source>
-        <translation>Das TD fragt die anzuzeigenden Meldungen regelmäßig in der SPS ab. Wählen Sie die Aktualisierungsrate der Meldungen:</translation>
+        <translation>Das TD liest die anzuzeigenden Meldungen zyklisch aus der SPS. Wählen Sie die Aktualisierungszeit:</translation>
     </message>
 </context>
 <context>
@@ -112,16 +112,16 @@ Soll der Passwortschutz eingeschaltet werden?</translation>
     <message>
         <source>The TD supports two different message sizes.
 Please select a messages sizes, you would like the messages to be displayed:</source>
-        <translation>Das TD unterstützt zwei Meldungsgrößen.
-Wählen Sie, in welcher Größe die Meldungen angezeigt werden:</translation>
+        <translation>Das TD unterstützt zwei Meldungslängen.
+Wählen Sie die Meldungslänge:</translation>
     </message>
     <message>
         <source>20 character message mode - displays two messages at a time</source>
-        <translation>20 Zeichen je Meldung - zeigt zwei Meldungen gleichzeitig</translation>
+        <translation>20 Zeichen je Meldung – zwei Meldungen gleichzeitig</translation>
     </message>
     <message>
         <source>40 character message mode - displays one messages at a time</source>
-        <translation>40 Zeichen je Meldung - zeigt jeweils eine Meldung</translation>
+        <translation>40 Zeichen je Meldung – eine Meldung</translation>
     </message>
     <message>
         <source>The TD supports up to 80 different messages. Please select how many messages you wish to configure.</source>
@@ -144,11 +144,11 @@ Wählen Sie, in welcher Größe die Meldungen angezeigt werden:</translation>
     </message>
     <message>
         <source>Offset of the message enable flags</source>
-        <translation>Lage der Meldungsfreigabe</translation>
+        <translation>Lage der Freigabebits der Meldungen</translation>
     </message>
     <message>
         <source>Starting byte for enable flags </source>
-        <translation>Anfangsbyte der Meldungsfreigabe </translation>
+        <translation>Anfangsbyte der Freigabebits </translation>
     </message>
     <message>
         <source>Offset of the message definitions</source>
@@ -163,15 +163,23 @@ Wählen Sie, in welcher Größe die Meldungen angezeigt werden:</translation>
     <name>CTdCfgPage7</name>
     <message>
         <source>The file %1 was created successfully!</source>
-        <translation>Die Datei %1 wurde erfolgreich erstellt!</translation>
+        <translation>Die Datei „%1“ wurde gespeichert.</translation>
     </message>
     <message>
         <source>INS</source>
-        <translation>EINF</translation>
+        <translation>EINFG</translation>
     </message>
     <message>
         <source>OVR</source>
-        <translation>ÜBER</translation>
+        <translation>ÜB</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Message texts</source>
@@ -191,11 +199,11 @@ Wählen Sie, in welcher Größe die Meldungen angezeigt werden:</translation>
     </message>
     <message>
         <source>Embedded data...</source>
-        <translation>Eingebettete Daten...</translation>
+        <translation>Eingebetteter Wert…</translation>
     </message>
     <message>
         <source>&lt; Previous message</source>
-        <translation>&lt; Vorige Meldung</translation>
+        <translation>&lt; Vorherige Meldung</translation>
     </message>
     <message>
         <source>Next message &gt;</source>
@@ -203,7 +211,7 @@ Wählen Sie, in welcher Größe die Meldungen angezeigt werden:</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation>Keine Daten</translation>
+        <translation>Kein Wert</translation>
     </message>
     <message>
         <source>Signed Word</source>
@@ -243,8 +251,8 @@ Wählen Sie, in welcher Größe die Meldungen angezeigt werden:</translation>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
-Möchten Sie die Datei ersetzen?</translation>
+        <translation>Die Datei „%1“ existiert bereits.
+Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -259,23 +267,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>You have configured %d message(s). Please define the messages, starting with the highest priority message first.</source>
-        <translation>Sie haben %d Meldung(en) projektiert. Geben Sie die Meldungen ein, beginnend mit der Meldung der höchsten Priorität.</translation>
+        <translation>Projektierte Meldungen: %d. Geben Sie die Meldungen ein, beginnend mit der Meldung der höchsten Priorität.</translation>
     </message>
     <message>
         <source>Starting byte for %d byte parameter block</source>
-        <translation>Anfangsbyte des Parameterblocks (%d Byte)</translation>
+        <translation>Anfangsbyte des Parameterblocks (%d&#xa0;Byte)</translation>
     </message>
     <message>
         <source>You have to define the offset inside the data block DB%d, where the %d byte parameter definition will be located. Usually it is placed at offset 0 (DBB0).</source>
-        <translation>Legen Sie fest, ab welchem Byte im Datenbaustein DB%d der Parameterblock (%d Byte) liegt. Üblich ist Byte 0 (DBB0).</translation>
+        <translation>Legen Sie fest, ab welchem Byte im Datenbaustein DB%d der Parameterblock (%d&#xa0;Byte) liegt. Üblich ist Byte&#xa0;0 (DBB0).</translation>
     </message>
     <message>
         <source>File name was not selected</source>
-        <translation>Es wurde kein Dateiname gewählt</translation>
+        <translation>Bitte geben Sie eine Zieldatei an.</translation>
     </message>
     <message>
         <source>Cannot create result file</source>
-        <translation>Die Ergebnisdatei kann nicht erstellt werden</translation>
+        <translation>Die Zieldatei kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Overlapping addresses</source>
@@ -283,7 +291,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Place block offset at DBW0?</source>
-        <translation>Anfang des Parameterblocks in DBW0 ablegen?</translation>
+        <translation>Anfangsadresse des Parameterblocks in DBW0 eintragen?</translation>
     </message>
     <message>
         <source>File you have selected is not correct .AWL file with Dispomat data.
@@ -298,14 +306,14 @@ Möchten Sie trotzdem fortfahren?</translation>
     <message>
         <source>You have configured %d message(s) requiring %d byte(s) for message enable flags.
 You have to define the offset in the data block, where the message enable flags will be located.</source>
-        <translation>Sie haben %d Meldung(en) projektiert; ihre Meldungsfreigabe belegt %d Byte.
-Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungsfreigabe liegt.</translation>
+        <translation>Projektierte Meldungen: %d. Ihre Freigabebits belegen %d&#xa0;Byte.
+Legen Sie fest, ab welchem Byte im Datenbaustein die Freigabebits liegen.</translation>
     </message>
     <message>
         <source>You have configured %d message(s) requiring %d byte(s) for the message definitions.
 You have to define the offset in the data block, where the messsage definitions will be located.
 </source>
-        <translation>Sie haben %d Meldung(en) projektiert; ihre Texte belegen %d Byte.
+        <translation>Projektierte Meldungen: %d. Ihre Texte belegen %d&#xa0;Byte.
 Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
 </translation>
     </message>
@@ -343,7 +351,7 @@ Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
     <name>CTdEmbeddedDataDlg</name>
     <message>
         <source>There is no enough room for your selection at the current position</source>
-        <translation>An der aktuellen Position ist nicht genug Platz für Ihre Auswahl</translation>
+        <translation>An dieser Stelle ist nicht genug Platz für das gewählte Format.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -403,7 +411,7 @@ Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
     </message>
     <message>
         <source>Edit Notification Bit</source>
-        <translation>Meldebit für Änderung</translation>
+        <translation>Meldebit „Wert geändert“</translation>
     </message>
     <message>
         <source>Password for Edit</source>
@@ -419,18 +427,18 @@ Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
     </message>
     <message>
         <source>Embedded Data</source>
-        <translation>Eingebettete Daten</translation>
+        <translation>Eingebetteter Wert</translation>
     </message>
 </context>
 <context>
     <name>CTdSpin</name>
     <message>
         <source>Up</source>
-        <translation>Auf</translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Ab</translation>
+        <translation>Verringern</translation>
     </message>
 </context>
 <context>
@@ -476,7 +484,7 @@ Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation>Chinesisch (vereinfacht)</translation>
+        <translation>Chinesisch (vereinf.)</translation>
     </message>
 </context>
 <context>

@@ -105,8 +105,10 @@ void ExpectToldTruly(QWidget* pRoot, const std::string& strWhere,
                 ++nChecked;
             }
         }
-        // Labels, buttons and frames are named by what they show.
-        if (const QString strShown = ShownText(pWidget); !strShown.isEmpty()) {
+        // Labels, buttons and frames are named by what they show; the typing
+        // mode's abbreviation is told in full words instead.
+        if (const QString strShown = ShownText(pWidget);
+            !strShown.isEmpty() && pWidget->objectName().toInt() != IDC_P7_MODE) {
             EXPECT_EQ(NameOf(pWidget), strShown) << strControl;
         }
     }
@@ -223,9 +225,19 @@ struct Page7Told {
 Page7Told ToldOnPage7(const CTdCfgPage7& page) {
     QWidget* apWidgets[] = {page.GetDlgItem(IDC_P7_GROUP), page.GetDlgItem(IDC_P7_MSG_ADDRESS),
                             page.GetDlgItem(IDC_P7_ENABLE_BIT), page.GetDlgItem(IDC_P7_MODE)};
-    for (QWidget* pWidget : apWidgets)
-        EXPECT_EQ(NameOf(pWidget), ShownText(pWidget)) << pWidget->objectName().toStdString();
-    return {NameOf(apWidgets[0]), NameOf(apWidgets[1]), NameOf(apWidgets[2]), NameOf(apWidgets[3])};
+    for (QWidget* pWidget : apWidgets) {
+        if (pWidget != apWidgets[3]) {
+            EXPECT_EQ(NameOf(pWidget), ShownText(pWidget)) << pWidget->objectName().toStdString();
+        }
+    }
+    // The mode shows an abbreviation and is told in full words.
+    const std::map<QString, QString> toldMode = {{QStringLiteral("OVR"), QStringLiteral("Overwrite")},
+                                                  {QStringLiteral("INS"), QStringLiteral("Insert")}};
+    const auto it = toldMode.find(ShownText(apWidgets[3]));
+    EXPECT_TRUE(it != toldMode.end() && it->second == NameOf(apWidgets[3]))
+        << ShownText(apWidgets[3]).toStdString() << " told as " << NameOf(apWidgets[3]).toStdString();
+    return {NameOf(apWidgets[0]), NameOf(apWidgets[1]), NameOf(apWidgets[2]),
+            ShownText(apWidgets[3])};
 }
 
 void ExpectTold(const Page7Told& told, const Page7Told& expected) {
