@@ -9,12 +9,12 @@
 #include "tdresources.h"
 #include "tdstrings.h"
 #include "tdtranslation.h"
+#include "tscatalogue.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <map>
 #include <string>
@@ -22,41 +22,6 @@
 #include <vector>
 
 namespace {
-
-struct CEntry {
-    QString strContext;
-    QString strSource;
-    QString strTranslation;
-    QString strType; // "unfinished", "vanished", "obsolete" or empty when done
-};
-
-// The entries of a Qt Linguist catalogue, in file order; empty when the file
-// cannot be read.
-std::vector<CEntry> ReadCatalogue(const QString& strPath) {
-    std::vector<CEntry> aEntries;
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return aEntries;
-    QXmlStreamReader xml(&file);
-    QString strContext;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"name") {
-            strContext = xml.readElementText();
-        } else if (xml.name() == u"message") {
-            aEntries.push_back({strContext, {}, {}, {}});
-        } else if (xml.name() == u"source" && !aEntries.empty()) {
-            aEntries.back().strSource = xml.readElementText();
-        } else if (xml.name() == u"translation" && !aEntries.empty()) {
-            aEntries.back().strType = xml.attributes().value(QLatin1String("type")).toString();
-            aEntries.back().strTranslation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return aEntries;
-}
 
 std::string Name(const CEntry& entry) {
     return (entry.strContext + " \"" + entry.strSource + "\"").toStdString();
