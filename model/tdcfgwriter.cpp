@@ -9,6 +9,7 @@
 #include "tdcfgparambits.h"
 #include "tdcfgsink.h"
 #include "tdcfgtables.h"
+#include "tdcfgtrmark.h"
 
 #include <algorithm>
 #include <string_view>
@@ -297,20 +298,29 @@ bool CTdCfgData::WriteAwl(CTdCfgSink& sink) const {
     return CAwlWriter(*this, sink).Write();
 }
 
-bool CTdCfgData::WriteAwlFile(std::string* pstrReason) const {
-    if (pstrReason)
-        pstrReason->clear();
+bool CTdCfgData::WriteAwlFile(CTdCfgText* pReason) const {
+    if (pReason)
+        *pReason = {};
     std::string strReason;
     if (!IsWritable(&strReason)) {
-        if (pstrReason)
-            *pstrReason = "the configuration cannot be written: " + strReason;
+        if (pReason)
+            *pReason = {TD_TR("TdCfgReasons", "the configuration cannot be written: %1"),
+                        {strReason}};
         return false;
     }
     CTdCfgFileReplace file(m_strFileName);
     if (!file.Open() || !CAwlWriter(*this, file).Write() || !file.Commit()) {
-        if (pstrReason)
-            *pstrReason = file.GetError();
+        if (pReason)
+            *pReason = file.GetErrorText();
         return false;
     }
     return true;
+}
+
+bool CTdCfgData::WriteAwlFile(std::string* pstrReason) const {
+    CTdCfgText reason;
+    const bool bOk = WriteAwlFile(&reason);
+    if (pstrReason)
+        *pstrReason = reason.Fill();
+    return bOk;
 }

@@ -515,6 +515,177 @@ Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
     </message>
 </context>
 <context>
+    <name>TdCfgReasons</name>
+    <message>
+        <source>no file name</source>
+        <translation>Kein Dateiname</translation>
+    </message>
+    <message>
+        <source>cannot follow the link &apos;%1&apos;: %2</source>
+        <translation>Der Verknüpfung „%1“ kann nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to &apos;%1&apos;: a descriptor of another process</source>
+        <translation>In „%1“ kann nicht geschrieben werden: ein Deskriptor eines anderen Prozesses</translation>
+    </message>
+    <message>
+        <source>cannot write to &apos;%1&apos;: %2</source>
+        <translation>In „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace a directory &apos;%1&apos;: %2</source>
+        <translation>Das Verzeichnis „%1“ kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace &apos;%1&apos;: not a regular file</source>
+        <translation>„%1“ kann nicht ersetzt werden: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside &apos;%1&apos;: %2</source>
+        <translation>Neben „%1“ kann keine temporäre Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the mode of &apos;%1&apos;: %2</source>
+        <translation>Die Zugriffsrechte von „%1“ können nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of &apos;%1&apos;: %2</source>
+        <translation>Von „%1“ kann keine Sicherungskopie angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot close &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename over &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht durch Umbenennen ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>its old text is kept in &apos;%1&apos;</source>
+        <translation>der alte Inhalt bleibt in „%1“ erhalten</translation>
+    </message>
+    <message>
+        <source>a byte has no value (%1)</source>
+        <translation>Ein Byte hat keinen Wert (%1)</translation>
+    </message>
+    <message>
+        <source>language %1 is unknown</source>
+        <translation>Sprache %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>message count %1 is not 1..80</source>
+        <translation>Meldungsanzahl %1 liegt nicht zwischen 1 und 80</translation>
+    </message>
+    <message>
+        <source>character set %1 is unknown</source>
+        <translation>Zeichensatz %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>a byte has no value (byte %1 of message %2)</source>
+        <translation>Ein Byte hat keinen Wert (Byte %1 der Meldung %2)</translation>
+    </message>
+    <message>
+        <source>the file ends inside a message (line after byte %1 of message %2)</source>
+        <translation>Die Datei endet innerhalb einer Meldung (Zeile nach Byte %1 der Meldung %2)</translation>
+    </message>
+    <message>
+        <source>a byte is missing (%1)</source>
+        <translation>Ein Byte fehlt (%1)</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>Die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file is not text</source>
+        <translation>Die Datei ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>no DATA_BLOCK header</source>
+        <translation>Keine Kopfzeile „DATA_BLOCK“</translation>
+    </message>
+    <message>
+        <source>no data block number</source>
+        <translation>Keine Datenbausteinnummer</translation>
+    </message>
+    <message>
+        <source>no BEGIN</source>
+        <translation>Kein „BEGIN“</translation>
+    </message>
+    <message>
+        <source>a byte is missing</source>
+        <translation>Ein Byte fehlt</translation>
+    </message>
+    <message>
+        <source>a byte has no value</source>
+        <translation>Ein Byte hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>Unbekannte Sprache</translation>
+    </message>
+    <message>
+        <source>message count out of range</source>
+        <translation>Meldungsanzahl außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>unknown character set</source>
+        <translation>Unbekannter Zeichensatz</translation>
+    </message>
+    <message>
+        <source>the file ends inside a message</source>
+        <translation>Die Datei endet innerhalb einer Meldung</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>the configuration cannot be written: %1</source>
+        <translation>Die Projektierung kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot use the file name &apos;%1&apos;: %2</source>
+        <translation>Der Dateiname „%1“ ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>cannot keep the access list of &apos;%1&apos;: %2</source>
+        <translation>Die Zugriffsliste von „%1“ kann nicht übernommen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot keep the attributes of &apos;%1&apos;: %2</source>
+        <translation>Die Attribute von „%1“ können nicht übernommen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TdCfgUpdateRates</name>
     <message>
         <source>As fast as possible</source>

@@ -64,6 +64,26 @@ TEST(GlossaryTest, EveryEntryUsesTheGermanStemOfItsTerms) {
     EXPECT_EQ(strMisses, "");
 }
 
+// No German text holds an English word of the reasons, whichever box
+// shows it: each of the model's reason templates included.
+TEST(GlossaryTest, NoTranslationHoldsEnglishReasonWords) {
+    static const QRegularExpression kEnglish(
+        QStringLiteral(R"(\b(no|cannot|file|line|invalid|expected)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    std::string strFound;
+    int nReasons = 0;
+    for (const CEntry& entry : ReadCatalogue(QStringLiteral(TDWIZARD_CATALOGUE))) {
+        nReasons += entry.strContext == u"TdCfgReasons" ? 1 : 0;
+        if (const QRegularExpressionMatch match = kEnglish.match(entry.strTranslation);
+            match.hasMatch())
+            strFound += entry.strContext.toStdString() + " \"" +
+                        entry.strTranslation.toStdString() + "\": " +
+                        match.captured().toStdString() + "\n";
+    }
+    EXPECT_GT(nReasons, 0);
+    EXPECT_EQ(strFound, "");
+}
+
 // The terms match the texts as they are spelt, misspellings included, and
 // no longer word that merely begins like one.
 TEST(GlossaryTest, TermsMatchTheTextsAsSpelt) {
