@@ -10,6 +10,7 @@
 #include "tdembeddeddatadlg.h"
 #include "tdmodal.h"
 #include "tdresources.h"
+#include "tdtranslation.h"
 #include "tdwizardsheet.h"
 
 #include <QClipboard>
@@ -144,11 +145,11 @@ bool CTdCfgPage7::OnWizardFinish() {
     // offers no other file: a save dialog does, until a write succeeds or
     // the user cancels and stays here.
     const std::string strDestination = data.m_strFileName;
-    std::string strReason;
-    while (!data.WriteAwlFile(&strReason)) {
+    CTdCfgText reason;
+    while (!data.WriteAwlFile(&reason)) {
         QString strText = LoadTdQString(IDS_CANNOT_CREATE);
-        if (!strReason.empty())
-            strText += QLatin1Char('\n') + QString::fromStdString(strReason);
+        if (!reason.IsEmpty())
+            strText += QLatin1Char('\n') + TranslateTdText(reason);
         TdMessageBox(strText, TDMB_OK | TDMB_ICONSTOP);
         std::string strOther;
         if (!AskTdCfgSavePath(GetSheet(), data.m_strFileName, strOther)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tdcfgsystem.h"
+#include "tdcfgtext.h"
 
 #include <cstdint>
 #include <string>
@@ -92,5 +93,7 @@ public:
     // Writes the AWL file to m_strFileName, replacing an existing file only
     // once the new one is complete. On failure returns false, leaves the old
     // file intact and puts what failed into *pstrReason (when given).
-    bool WriteAwlFile(std::string* pstrReason = nullptr) const;
+    bool WriteAwlFile(CTdCfgText* pReason = nullptr) const;
+    // The same, with the reason filled in English.
+    bool WriteAwlFile(std::string* pstrReason) const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tdcfgsink.h"
+#include "tdcfgtext.h"
 
 #include <string>
 
@@ -35,12 +36,16 @@ public:
     // Drops the temporary file; the destination is untouched.
     void Discard();
 
-    // What failed, with the system's reason; empty while nothing failed.
-    const std::string& GetError() const { return m_strError; }
+    // What failed, with the system's reason, as a reason template with its
+    // arguments; empty while nothing failed.
+    const CTdCfgText& GetErrorText() const { return m_error; }
+    // The same, filled in English.
+    std::string GetError() const { return m_error.Fill(); }
     // The file that Commit replaces: the destination with its links followed.
     const std::string& GetTarget() const { return m_strTarget; }
 
 private:
+    // pszWhat: a reason template, %1 the file and %2 the system's reason.
     bool Fail(const char* pszWhat, int nErrno);
     // POSIX: turns the temporary file into the copy of the old bytes and
     // opens the destination to be written in place.
@@ -51,7 +56,7 @@ private:
     std::string m_strPath;
     std::string m_strTarget;
     std::string m_strTemp;
-    std::string m_strError;
+    CTdCfgText m_error;
     // The temporary file's descriptor (the C runtime's on Windows), or -1.
     int m_nFd = -1;
     // The process's own descriptor that the destination names, written

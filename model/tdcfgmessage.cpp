@@ -1,6 +1,6 @@
 #include "tdcfgmessage.h"
 
-#include "tdcfgstrings.h"
+#include "tdcfgcomments.h"
 
 #include <algorithm>
 #include <cstring>

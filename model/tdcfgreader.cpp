@@ -10,6 +10,7 @@
 #include "tdcfgreadresult.h"
 #include "tdcfgsystem.h"
 #include "tdcfgtables.h"
+#include "tdcfgtrmark.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -287,7 +288,7 @@ public:
 
     bool Read() {
         if (m_cur.AtEnd())
-            return Fail(ETdCfgReadStatus::NoHeader, "DATA_BLOCK DB");
+            return Fail(ETdCfgReadStatus::NoHeader);
         if (!Search("DATA_BLOCK DB", ETdCfgReadStatus::NoHeader) || !ReadDbNumber())
             return false;
         if (!Search("BEGIN", ETdCfgReadStatus::NoBegin))
@@ -302,7 +303,7 @@ public:
         if (first.Next() && first.Get().find("VW0") != std::string_view::npos) {
             if (!first.TakeValue(&nBlockStart) || nBlockStart > 0xFFFF) {
                 m_cur = first;
-                return Fail(ETdCfgReadStatus::NoValue, "VW0");
+                return Fail(ETdCfgReadStatus::NoValue, {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VW0"}});
             }
             bPointer = true;
         } else if (FindBlockAddress(begin, &nBlockStart, &m_abImage)) {
@@ -345,7 +346,8 @@ private:
         m_d.m_nLanguage = bits.m_nLanguageCode - 1;
         if (GetLanguageName(m_d.m_nLanguage).empty())
             return Fail(ETdCfgReadStatus::BadLanguage,
-                        "language " + std::to_string(bits.m_nLanguageCode));
+                        {TD_TR("TdCfgReasons", "language %1 is unknown"),
+                         {std::to_string(bits.m_nLanguageCode)}});
 
         if (!ReadByte(nBlock + 3, &y))
             return false;
@@ -359,7 +361,8 @@ private:
         if (!ReadByte(nBlock + 4, &nValue))
             return false;
         if (nValue < 1 || nValue > kMaxMessages)
-            return Fail(ETdCfgReadStatus::BadMsgCount, "message count " + std::to_string(nValue));
+            return Fail(ETdCfgReadStatus::BadMsgCount,
+                        {TD_TR("TdCfgReasons", "message count %1 is not 1..80"), {std::to_string(nValue)}});
         m_d.m_nMsgCount = nValue;
         if (!ReadByte(nBlock + 5, &m_d.m_nFKeyByte))
             return false;
@@ -376,7 +379,8 @@ private:
             if (!ReadWord(nBlock + 12, &nCode))
                 return false;
             if (!IsValidCharSet(nCode))
-                return Fail(ETdCfgReadStatus::BadCharSet, "character set " + std::to_string(nCode));
+                return Fail(ETdCfgReadStatus::BadCharSet,
+                            {TD_TR("TdCfgReasons", "character set %1 is unknown"), {std::to_string(nCode)}});
             m_d.m_nCharSet = nCode;
         } else if (!bits.m_bCharSet4) {
             m_d.m_nCharSet = 3;
@@ -397,14 +401,14 @@ private:
                 return false;
             for (int i = 0; i < m_d.m_nMsgChars; ++i) {
                 if (!m_cur.TakeValue(&nValue))
-                    return Fail(ETdCfgReadStatus::NoValue, "byte " + std::to_string(i) +
-                                                               " of message " +
-                                                               std::to_string(v + 1));
+                    return Fail(ETdCfgReadStatus::NoValue,
+                                {TD_TR("TdCfgReasons", "a byte has no value (byte %1 of message %2)"),
+                                 {std::to_string(i), std::to_string(v + 1)}});
                 m_d.m_abMsgText[v][i] = static_cast<uint8_t>(nValue & 0xFF);
                 if (!m_cur.Next())
                     return Fail(ETdCfgReadStatus::MessageTooShort,
-                                "line after byte " + std::to_string(i) + " of message " +
-                                    std::to_string(v + 1));
+                                {TD_TR("TdCfgReasons", "the file ends inside a message (line after byte %1 of message %2)"),
+                                 {std::to_string(i), std::to_string(v + 1)}});
             }
         }
 
@@ -415,10 +419,10 @@ private:
         return true;
     }
 
-    bool Fail(ETdCfgReadStatus eStatus, std::string strWhat) {
+    bool Fail(ETdCfgReadStatus eStatus, CTdCfgText what = {}) {
         m_result.m_eStatus = eStatus;
         m_result.m_nLine = m_cur.GetLine();
-        m_result.m_strWhat = std::move(strWhat);
+        m_result.m_what = std::move(what);
         return false;
     }
 
@@ -431,7 +435,13 @@ private:
             const size_t nHit = FindText(m_strText, s, nFrom);
             if (nHit == std::string_view::npos) {
                 m_cur.JumpTo(m_strText.size());
-                return Fail(eMissing, std::string(s));
+                // Only a byte's address is worth naming; the header and
+                // BEGIN are named by their status.
+                return Fail(eMissing,
+                            eMissing == ETdCfgReadStatus::MissingByte
+                                ? CTdCfgText{TD_TR("TdCfgReasons", "a byte is missing (%1)"),
+                                             {std::string(s)}}
+                                : CTdCfgText{});
             }
             if (nHit >= cur.GetEnd()) {
                 // A new piece begins at every line start.
@@ -467,7 +477,8 @@ private:
         if (!SearchByte(a))
             return false;
         if (!m_cur.TakeValue(pnValue))
-            return Fail(ETdCfgReadStatus::NoValue, "VB" + std::to_string(a));
+            return Fail(ETdCfgReadStatus::NoValue,
+                        {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VB" + std::to_string(a)}});
         return true;
     }
 
@@ -504,7 +515,7 @@ private:
             bNegative = strLine[nPos++] == '-';
         int nValue = 0;
         if (!ParseDigits(strLine, nPos, 10, &nValue, &nPos))
-            return Fail(ETdCfgReadStatus::NoDbNumber, "data block number");
+            return Fail(ETdCfgReadStatus::NoDbNumber);
         m_d.m_nDbNumber = bNegative ? -nValue : nValue;
         return true;
     }
@@ -528,63 +539,66 @@ struct CFileCloser {
 const char* CTdCfgReadResult::Describe() const {
     switch (m_eStatus) {
     case ETdCfgReadStatus::Ok:
-        return "read";
+        return TD_TR("TdCfgReasons", "read");
     case ETdCfgReadStatus::CannotOpen:
-        return "the file cannot be opened";
+        return TD_TR("TdCfgReasons", "the file cannot be opened");
     case ETdCfgReadStatus::NotRegularFile:
-        return "not a regular file";
+        return TD_TR("TdCfgReasons", "not a regular file");
     case ETdCfgReadStatus::ReadError:
-        return "the file cannot be read";
+        return TD_TR("TdCfgReasons", "the file cannot be read");
     case ETdCfgReadStatus::TooLarge:
-        return "the file is too large";
+        return TD_TR("TdCfgReasons", "the file is too large");
     case ETdCfgReadStatus::NotText:
-        return "the file is not text";
+        return TD_TR("TdCfgReasons", "the file is not text");
     case ETdCfgReadStatus::NoHeader:
-        return "no DATA_BLOCK header";
+        return TD_TR("TdCfgReasons", "no DATA_BLOCK header");
     case ETdCfgReadStatus::NoDbNumber:
-        return "no data block number";
+        return TD_TR("TdCfgReasons", "no data block number");
     case ETdCfgReadStatus::NoBegin:
-        return "no BEGIN";
+        return TD_TR("TdCfgReasons", "no BEGIN");
     case ETdCfgReadStatus::MissingByte:
-        return "a byte is missing";
+        return TD_TR("TdCfgReasons", "a byte is missing");
     case ETdCfgReadStatus::NoValue:
-        return "a byte has no value";
+        return TD_TR("TdCfgReasons", "a byte has no value");
     case ETdCfgReadStatus::BadLanguage:
-        return "unknown language";
+        return TD_TR("TdCfgReasons", "unknown language");
     case ETdCfgReadStatus::BadMsgCount:
-        return "message count out of range";
+        return TD_TR("TdCfgReasons", "message count out of range");
     case ETdCfgReadStatus::BadCharSet:
-        return "unknown character set";
+        return TD_TR("TdCfgReasons", "unknown character set");
     case ETdCfgReadStatus::MessageTooShort:
-        return "the file ends inside a message";
+        return TD_TR("TdCfgReasons", "the file ends inside a message");
     }
-    return "unknown";
+    return TD_TR("TdCfgReasons", "unknown");
 }
 
 // The reason once: what the reader looked for is added only where the
 // description does not already say it.
-std::string CTdCfgReadResult::DescribeWithWhat() const {
+CTdCfgText CTdCfgReadResult::GetReason() const {
     switch (m_eStatus) {
     case ETdCfgReadStatus::CannotOpen:
     case ETdCfgReadStatus::ReadError:
+        // The system's own text, as the system gives it.
         if (m_nErrno != 0)
-            return std::strerror(m_nErrno);
+            return {"%1", {std::strerror(m_nErrno)}};
         break;
     case ETdCfgReadStatus::BadLanguage:
     case ETdCfgReadStatus::BadCharSet:
-        return m_strWhat + " is unknown";
     case ETdCfgReadStatus::BadMsgCount:
-        return m_strWhat + " is not 1..80";
     case ETdCfgReadStatus::MissingByte:
     case ETdCfgReadStatus::NoValue:
     case ETdCfgReadStatus::MessageTooShort:
-        if (!m_strWhat.empty())
-            return std::string(Describe()) + " (" + m_strWhat + ")";
+        if (!m_what.IsEmpty())
+            return m_what;
         break;
     default:
         break;
     }
-    return Describe();
+    return {Describe(), {}};
+}
+
+std::string CTdCfgReadResult::DescribeWithWhat() const {
+    return GetReason().Fill();
 }
 
 bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {

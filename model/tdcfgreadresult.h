@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tdcfgtext.h"
+
 #include <cstddef>
 #include <string>
 
@@ -32,7 +34,9 @@ enum class ETdCfgReadStatus {
 struct CTdCfgReadResult {
     ETdCfgReadStatus m_eStatus = ETdCfgReadStatus::Ok;
     int m_nLine = 0;       // 1-based line number, 0 when the failure belongs to no line
-    std::string m_strWhat; // what was searched for or found wrong, such as "VB4"
+    // The reason with what was searched for or found wrong, such as "a byte
+    // is missing (%1)" with "VB4"; empty where the description says it all.
+    CTdCfgText m_what;
     // The password word as the file holds it (0..65535), also when the
     // password is off and the word is there only for the character-set word
     // (the record then keeps its own password); -1 when the file has none.
@@ -41,10 +45,14 @@ struct CTdCfgReadResult {
     int m_nErrno = 0;
 
     bool IsOk() const { return m_eStatus == ETdCfgReadStatus::Ok; }
-    // A short English description of the status.
+    // A short English description of the status, a reason template
+    // without placeholders.
     const char* Describe() const;
-    // The reason, said once: the system's reason for a file that cannot be
-    // read, or the description with what was searched for or found wrong
-    // where the description does not already name it.
+    // The reason, said once, as a template with its arguments: the system's
+    // reason for a file that cannot be read, or the description with what
+    // was searched for or found wrong where the description does not
+    // already name it.
+    CTdCfgText GetReason() const;
+    // The same, filled in English.
     std::string DescribeWithWhat() const;
 };

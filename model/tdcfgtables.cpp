@@ -2,28 +2,28 @@
 
 #include "tdcfgtrmark.h"
 
-// Marked for translation in the context of the page that lists them.
+// Marked for translation, each list in its own context (named in the header).
 const char* const kLanguageNames[kLanguageCount] = {
-    TD_TR("CTdCfgPage2", "English"), TD_TR("CTdCfgPage2", "German"),
-    TD_TR("CTdCfgPage2", "French"),  TD_TR("CTdCfgPage2", "Italian"),
-    TD_TR("CTdCfgPage2", "Spanish"), TD_TR("CTdCfgPage2", "Chinese"),
+    TD_TR("TdCfgLanguages", "English"), TD_TR("TdCfgLanguages", "German"),
+    TD_TR("TdCfgLanguages", "French"),  TD_TR("TdCfgLanguages", "Italian"),
+    TD_TR("TdCfgLanguages", "Spanish"), TD_TR("TdCfgLanguages", "Chinese"),
 };
 
 const char* const kCharSetNames[kCharSetCount] = {
-    TD_TR("CTdCfgPage2", "Latin 1"),   TD_TR("CTdCfgPage2", "Latin 1 (Bold)"),
-    TD_TR("CTdCfgPage2", "Cyrillic"),  TD_TR("CTdCfgPage2", "Original RT22"),
-    TD_TR("CTdCfgPage2", "Bar Graph"), TD_TR("CTdCfgPage2", "Simplified Chinese"),
+    TD_TR("TdCfgCharSets", "Latin 1"),   TD_TR("TdCfgCharSets", "Latin 1 (Bold)"),
+    TD_TR("TdCfgCharSets", "Cyrillic"),  TD_TR("TdCfgCharSets", "Original RT22"),
+    TD_TR("TdCfgCharSets", "Bar Graph"), TD_TR("TdCfgCharSets", "Simplified Chinese"),
 };
 
 const char* const kUpdateRateTexts[kUpdateRateCount] = {
-    TD_TR("CTdCfgPage4", "As fast as possible"), TD_TR("CTdCfgPage4", "Every 1 second"),
-    TD_TR("CTdCfgPage4", "Every 2 seconds"),     TD_TR("CTdCfgPage4", "Every 3 seconds"),
-    TD_TR("CTdCfgPage4", "Every 4 seconds"),     TD_TR("CTdCfgPage4", "Every 5 seconds"),
-    TD_TR("CTdCfgPage4", "Every 6 seconds"),     TD_TR("CTdCfgPage4", "Every 7 seconds"),
-    TD_TR("CTdCfgPage4", "Every 8 seconds"),     TD_TR("CTdCfgPage4", "Every 9 seconds"),
-    TD_TR("CTdCfgPage4", "Every 10 seconds"),    TD_TR("CTdCfgPage4", "Every 11 seconds"),
-    TD_TR("CTdCfgPage4", "Every 12 seconds"),    TD_TR("CTdCfgPage4", "Every 13 seconds"),
-    TD_TR("CTdCfgPage4", "Every 14 seconds"),    TD_TR("CTdCfgPage4", "Every 15 seconds"),
+    TD_TR("TdCfgUpdateRates", "As fast as possible"), TD_TR("TdCfgUpdateRates", "Every 1 second"),
+    TD_TR("TdCfgUpdateRates", "Every 2 seconds"),     TD_TR("TdCfgUpdateRates", "Every 3 seconds"),
+    TD_TR("TdCfgUpdateRates", "Every 4 seconds"),     TD_TR("TdCfgUpdateRates", "Every 5 seconds"),
+    TD_TR("TdCfgUpdateRates", "Every 6 seconds"),     TD_TR("TdCfgUpdateRates", "Every 7 seconds"),
+    TD_TR("TdCfgUpdateRates", "Every 8 seconds"),     TD_TR("TdCfgUpdateRates", "Every 9 seconds"),
+    TD_TR("TdCfgUpdateRates", "Every 10 seconds"),    TD_TR("TdCfgUpdateRates", "Every 11 seconds"),
+    TD_TR("TdCfgUpdateRates", "Every 12 seconds"),    TD_TR("TdCfgUpdateRates", "Every 13 seconds"),
+    TD_TR("TdCfgUpdateRates", "Every 14 seconds"),    TD_TR("TdCfgUpdateRates", "Every 15 seconds"),
 };
 
 std::string_view GetLanguageName(int nLanguage) {

@@ -16,6 +16,11 @@ constexpr int kCharSetChinese = 256;
 extern const char* const kLanguageNames[kLanguageCount];
 extern const char* const kCharSetNames[kCharSetCount]; // by entry 0..5, not by code
 extern const char* const kUpdateRateTexts[kUpdateRateCount];
+// The translation context of each table's entries, under which the
+// interface shows them in the user's language.
+constexpr const char* kLanguageNamesContext = "TdCfgLanguages";
+constexpr const char* kCharSetNamesContext = "TdCfgCharSets";
+constexpr const char* kUpdateRateTextsContext = "TdCfgUpdateRates";
 
 // Name of language index 0..5; empty outside that range.
 std::string_view GetLanguageName(int nLanguage);

@@ -1,14 +1,15 @@
 // The AWL writer: turns the record into the statement-list source of the
 // display's data block. Every line ends with CR LF, whatever the platform.
 
+#include "tdcfgcomments.h"
 #include "tdcfgdata.h"
 #include "tdcfgfilereplace.h"
 #include "tdcfgformat.h"
 #include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
 #include "tdcfgsink.h"
-#include "tdcfgstrings.h"
 #include "tdcfgtables.h"
+#include "tdcfgtrmark.h"
 
 #include <algorithm>
 #include <string_view>
@@ -28,7 +29,7 @@ class CAwlWriter {
 public:
     CAwlWriter(const CTdCfgData& data, CTdCfgSink& sink) : m_d(data), m_sink(sink) {
         for (int nId = IDS_CMT_LANGUAGE; nId <= IDS_CMT_VALUE; ++nId)
-            m_astrText[nId - IDS_CMT_LANGUAGE] = LoadTdString(nId);
+            m_astrText[nId - IDS_CMT_LANGUAGE] = LoadCommentTemplate(nId);
         m_strOut.reserve(kFlushBytes + 4096);
     }
 
@@ -297,20 +298,29 @@ bool CTdCfgData::WriteAwl(CTdCfgSink& sink) const {
     return CAwlWriter(*this, sink).Write();
 }
 
-bool CTdCfgData::WriteAwlFile(std::string* pstrReason) const {
-    if (pstrReason)
-        pstrReason->clear();
+bool CTdCfgData::WriteAwlFile(CTdCfgText* pReason) const {
+    if (pReason)
+        *pReason = {};
     std::string strReason;
     if (!IsWritable(&strReason)) {
-        if (pstrReason)
-            *pstrReason = "the configuration cannot be written: " + strReason;
+        if (pReason)
+            *pReason = {TD_TR("TdCfgReasons", "the configuration cannot be written: %1"),
+                        {strReason}};
         return false;
     }
     CTdCfgFileReplace file(m_strFileName);
     if (!file.Open() || !CAwlWriter(*this, file).Write() || !file.Commit()) {
-        if (pstrReason)
-            *pstrReason = file.GetError();
+        if (pReason)
+            *pReason = file.GetErrorText();
         return false;
     }
     return true;
+}
+
+bool CTdCfgData::WriteAwlFile(std::string* pstrReason) const {
+    CTdCfgText reason;
+    const bool bOk = WriteAwlFile(&reason);
+    if (pstrReason)
+        *pstrReason = reason.Fill();
+    return bOk;
 }

@@ -1,7 +1,6 @@
 #include "tdcfgpage.h"
 
 #include "resource.h"
-#include "tdcfgstrings.h"
 #include "tdresources.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "resource.h"
 #include "tdcfgdata.h"
 #include "tdcfglayout.h"
-#include "tdcfgstrings.h"
 #include "tdddx.h"
 #include "tdmodal.h"
 #include "tdresources.h"

@@ -153,8 +153,9 @@ QWidget* CreateStandardControl(const DlgTemplate& dlg, const CtlTemplate& ctl, Q
         return new QCheckBox(strText, pParent);
     case CtlKind::DropList: {
         auto* pCombo = new QComboBox(pParent);
+        const char* pszEntryContext = ctl.pszEntryContext ? ctl.pszEntryContext : dlg.pszContext;
         for (const char* pszEntry : ctl.aEntries)
-            pCombo->addItem(TranslateTd(dlg.pszContext, pszEntry));
+            pCombo->addItem(TranslateTd(pszEntryContext, pszEntry));
         // A list starts without a selection until data exchange sets one.
         pCombo->setCurrentIndex(-1);
         return pCombo;

@@ -1,7 +1,7 @@
 #include "tdresources.h"
 
 #include "dlgtemplate.h"
-#include "tdcfgstrings.h"
+#include "tdstrings.h"
 #include "tdtranslation.h"
 
 // Outside any namespace, as the resource registration requires.

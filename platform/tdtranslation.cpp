@@ -45,3 +45,14 @@ QString TranslateTd(const char* pszContext, const char* pszText) {
         return QString::fromUtf8(pszText);
     return QCoreApplication::translate(pszContext, pszText);
 }
+
+QString TranslateTdText(const CTdCfgText& text) {
+    // The model fills the template, so that an argument is placed the same
+    // way in every language.
+    const QString strTemplate =
+        TranslateTd(kTdCfgTextContext, text.m_pszTemplate ? text.m_pszTemplate : "");
+    QString strText = QString::fromStdString(FillTdText(strTemplate.toStdString(), text.m_aArgs));
+    for (const CTdCfgText& more : text.m_aMore)
+        strText += QStringLiteral("; ") + TranslateTdText(more);
+    return strText;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tdcfgtext.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -33,3 +35,8 @@ private:
 // Text in the language in force: pszText looked up under pszContext, or the
 // text itself when the context is null or the catalogue lacks it.
 QString TranslateTd(const char* pszContext, const char* pszText);
+
+// A reason of the model in the language in force: its template translated,
+// then filled with its arguments as they stand; the reasons that follow it
+// each after "; ".
+QString TranslateTdText(const CTdCfgText& text);

@@ -65,15 +65,17 @@ constexpr CtlTemplate kPage2[] = {
     {IDC_P2_RT22, Radio, 199, 44, 82, 10, TD_TR("CTdCfgPage2", "RT22 from Kelvane"), 0},
     {IDC_STATIC, Static, 120, 59, 249, 12,
      TD_TR("CTdCfgPage2", "Select the language you like the TD to support:"), 0},
-    {IDC_P2_RT22_LANGUAGE, DropList, 121, 72, 87, 79, "", kFocus, kLanguageNames},
-    {IDC_P2_ZR08_LANGUAGE, DropList, 121, 72, 87, 79, "", kFocus, kZr08Languages},
+    {IDC_P2_RT22_LANGUAGE, DropList, 121, 72, 87, 79, "", kFocus, kLanguageNames,
+     kLanguageNamesContext},
+    {IDC_P2_ZR08_LANGUAGE, DropList, 121, 72, 87, 79, "", kFocus, kZr08Languages,
+     kLanguageNamesContext},
     {IDC_P2_CHARSET_TEXT, Static, 120, 94, 271, 11,
      TD_TR("CTdCfgPage2",
            "The RT22 can be configured to support different character sets for user messages. "),
      0},
     {IDC_P2_CHARSET_LABEL, Static, 120, 110, 249, 12,
      TD_TR("CTdCfgPage2", "Select the character set you like the RT22 to support:"), 0},
-    {IDC_P2_CHARSET, DropList, 124, 127, 87, 65, "", kFocus, kCharSetNames},
+    {IDC_P2_CHARSET, DropList, 124, 127, 87, 65, "", kFocus, kCharSetNames, kCharSetNamesContext},
     {IDC_P2_CHARSET_INFO, Static, 226, 129, 166, 26, "", 0},
     {IDC_STATIC, Picture, 7, 7, 83, 140, "", kPicture},
 };
@@ -131,7 +133,8 @@ constexpr CtlTemplate kPage4[] = {
            "The TD polls the PLC periodically for messages to display. Please select an update "
            "intervall, in which you would like the messages to be updated:"),
      0},
-    {IDC_P4_UPDATE, DropList, 120, 132, 125, 77, "", kFocus, kUpdateRateTexts},
+    {IDC_P4_UPDATE, DropList, 120, 132, 125, 77, "", kFocus, kUpdateRateTexts,
+     kUpdateRateTextsContext},
     {IDC_STATIC, Picture, 7, 7, 83, 140, "", kPicture},
 };
 

@@ -67,6 +67,7 @@ struct CtlTemplate {
     const char* pszText;                        // text (may be empty, never null)
     unsigned nStyle;                            // CS_* bits
     std::span<const char* const> aEntries = {}; // drop-down list entries, in order
+    const char* pszEntryContext = nullptr;      // translation context of the entries
 };
 
 struct DlgTemplate {

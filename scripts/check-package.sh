@@ -25,7 +25,7 @@ tdwizard_deb="$(echo build/package/tdwizard_*.deb)"
 # lintian: no error and no warning. An informational tag is kept only where
 # named here, with its first detail and the reason; any other fails.
 declare -A kept=(
-    ["spelling-error-in-binary messsage"]="the block layout page's text, in the string table that tdcfg shares through the model, spells it so, as the program has always shown it"
+    ["spelling-error-in-binary messsage"]="the block layout page's text (string 139 of the interface's table) spells it so, as the program has always shown it; only tdwizard carries that table"
     ["spelling-error-in-binary characte"]="a false match: the compiler stores the text 'control character cannot stand in' in pieces, and lintian reads one of them"
     ["hardening-no-fortify-functions [usr/bin/tdwizard]"]="the wizard calls only libc functions that the compiler cannot protect (sizes unknown at compile time); every compile has -D_FORTIFY_SOURCE=2, checked below"
 )

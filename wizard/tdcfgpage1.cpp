@@ -4,7 +4,6 @@
 #include "tdaccessible.h"
 #include "tdcfgdata.h"
 #include "tdcfgfilecheck.h"
-#include "tdcfgstrings.h"
 #include "tdddx.h"
 #include "tdfiledlg.h"
 #include "tdmodal.h"

@@ -6,6 +6,7 @@
 #include "tdcfgreadresult.h"
 #include "tdmodal.h"
 #include "tdresources.h"
+#include "tdtranslation.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +44,7 @@ CTdCfgWizard::CTdCfgWizard(QWidget* pParent, bool bNoFileArg, const std::string&
         CTdCfgReadResult result;
         if (TdCfgPathExists(strFileArg) &&
             !m_data.ReadAwlFile(strFileArg, &result, ETdCfgOpenMode::RegularFileOnly)) {
-            const QString strReason = QString::fromStdString(result.DescribeWithWhat());
+            const QString strReason = TranslateTdText(result.GetReason());
             m_strFileArgProblem =
                 (result.m_nLine > 0 ? QCoreApplication::translate("CTdCfgWizard", "Line %1: %2")
                                           .arg(result.m_nLine)
@@ -58,8 +59,13 @@ CTdCfgWizard::CTdCfgWizard(QWidget* pParent, bool bNoFileArg, const std::string&
 bool CTdCfgWizard::ConfirmFileArg() const {
     if (m_strFileArgProblem.empty())
         return true;
-    const QString strText = LoadTdQString(IDS_NOT_AWL) + QLatin1Char('\n') +
-                            QString::fromStdString(m_strFileArgProblem);
+    // The statement, then the reason, and the question last, where the
+    // buttons answer it.
+    const QString strAsk = LoadTdQString(IDS_NOT_AWL);
+    const qsizetype nQuestion = strAsk.lastIndexOf(QLatin1Char('\n')) + 1;
+    const QString strText = strAsk.left(nQuestion) +
+                            QString::fromStdString(m_strFileArgProblem) + QLatin1Char('\n') +
+                            strAsk.mid(nQuestion);
     return TdMessageBox(strText, TDMB_YESNO | TDMB_ICONQUESTION) == TDID_YES;
 }
 

@@ -1,5 +1,7 @@
 #include "tdcfgfilereplace.h"
 
+#include "tdcfgtrmark.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -193,25 +195,25 @@ CTdCfgFileReplace::~CTdCfgFileReplace() {
 }
 
 bool CTdCfgFileReplace::Fail(const char* pszWhat, int nErrno) {
-    m_strError = std::string(pszWhat) + " '" + (m_strTemp.empty() ? m_strTarget : m_strTemp) +
-                 "': " + std::strerror(nErrno);
+    m_error = {pszWhat, {m_strTemp.empty() ? m_strTarget : m_strTemp, std::strerror(nErrno)}};
     Discard();
     return false;
 }
 
 bool CTdCfgFileReplace::Open() {
-    m_strError.clear();
+    m_error = {};
     if (m_strPath.empty()) {
-        m_strError = "no file name";
+        m_error = {TD_TR("TdCfgReasons", "no file name"), {}};
         return false;
     }
     int nErrno = 0;
     int nFd = -1;
     switch (FollowLinks(m_strPath, m_strTarget, &nFd, nErrno)) {
     case ELinkEnd::Failed:
-        return Fail("cannot follow the link", nErrno);
+        return Fail(TD_TR("TdCfgReasons", "cannot follow the link '%1': %2"), nErrno);
     case ELinkEnd::OtherProcess:
-        m_strError = "cannot write to '" + m_strTarget + "': a descriptor of another process";
+        m_error = {TD_TR("TdCfgReasons", "cannot write to '%1': a descriptor of another process"),
+                   {m_strTarget}};
         return false;
     case ELinkEnd::OwnDescriptor:
         m_nStreamFd = nFd;
@@ -228,7 +230,7 @@ bool CTdCfgFileReplace::Open() {
         if (nFlags < 0 || (nFlags & O_ACCMODE) == O_RDONLY) {
             const int nErrno = nFlags < 0 ? errno : EBADF;
             m_nStreamFd = -1;
-            return Fail("cannot write to", nErrno);
+            return Fail(TD_TR("TdCfgReasons", "cannot write to '%1': %2"), nErrno);
         }
         return true;
     }
@@ -236,16 +238,16 @@ bool CTdCfgFileReplace::Open() {
     struct stat stOld;
     bool bExists = stat(m_strTarget.c_str(), &stOld) == 0;
     if (bExists && S_ISDIR(stOld.st_mode))
-        return Fail("cannot replace a directory", EISDIR);
+        return Fail(TD_TR("TdCfgReasons", "cannot replace a directory '%1': %2"), EISDIR);
     // A device, a pipe or a socket would be replaced by a plain file.
     if (bExists && !S_ISREG(stOld.st_mode)) {
-        m_strError = "cannot replace '" + m_strTarget + "': not a regular file";
+        m_error = {TD_TR("TdCfgReasons", "cannot replace '%1': not a regular file"), {m_strTarget}};
         return false;
     }
     // Renaming would get round a write-protected file; refuse it as opening
     // it for writing would.
     if (bExists && access(m_strTarget.c_str(), W_OK) != 0)
-        return Fail("cannot write to", errno);
+        return Fail(TD_TR("TdCfgReasons", "cannot write to '%1': %2"), errno);
 
     std::string strTemplate = DirectoryOf(m_strTarget) + "/" + kTempName;
     std::vector<char> aName(strTemplate.begin(), strTemplate.end());
@@ -253,7 +255,7 @@ bool CTdCfgFileReplace::Open() {
     // Not inherited by a program that another thread starts meanwhile.
     m_nFd = mkostemp(aName.data(), O_CLOEXEC);
     if (m_nFd < 0)
-        return Fail("cannot create a temporary file beside", errno);
+        return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"), errno);
     m_strTemp = aName.data();
 
     // mkstemp creates the file for its owner only; give it the mode the old
@@ -266,9 +268,9 @@ bool CTdCfgFileReplace::Open() {
         if (fchown(m_nFd, stOld.st_uid, stOld.st_gid) != 0 || stOld.st_nlink > 1)
             return OpenInPlace();
         if (fchmod(m_nFd, stOld.st_mode & 07777) != 0)
-            return Fail("cannot set the mode of", errno);
+            return Fail(TD_TR("TdCfgReasons", "cannot set the mode of '%1': %2"), errno);
     } else if (fchmod(m_nFd, NewFileMode()) != 0) {
-        return Fail("cannot set the mode of", errno);
+        return Fail(TD_TR("TdCfgReasons", "cannot set the mode of '%1': %2"), errno);
     }
     return true;
 }
@@ -278,20 +280,20 @@ bool CTdCfgFileReplace::OpenInPlace() {
     // bytes, flushed before the first byte of the file is overwritten.
     const int nOld = ::open(m_strTarget.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (nOld < 0)
-        return Fail("cannot read", errno);
+        return Fail(TD_TR("TdCfgReasons", "cannot read '%1': %2"), errno);
     const bool bCopied = CopyFile(nOld, m_nFd);
     const int nErrno = errno;
     ::close(nOld);
     if (!bCopied)
-        return Fail("cannot keep a copy of", nErrno);
+        return Fail(TD_TR("TdCfgReasons", "cannot keep a copy of '%1': %2"), nErrno);
     if (::fsync(m_nFd) != 0)
-        return Fail("cannot keep a copy of", errno);
+        return Fail(TD_TR("TdCfgReasons", "cannot keep a copy of '%1': %2"), errno);
     m_nBackupFd = m_nFd;
     m_strBackup = m_strTemp;
     m_strTemp.clear();
     m_nFd = ::open(m_strTarget.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (m_nFd < 0)
-        return Fail("cannot write to", errno);
+        return Fail(TD_TR("TdCfgReasons", "cannot write to '%1': %2"), errno);
     return true;
 }
 
@@ -318,7 +320,7 @@ bool CTdCfgFileReplace::Write(std::string_view strText) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return Fail("cannot write", errno);
+            return Fail(TD_TR("TdCfgReasons", "cannot write '%1': %2"), errno);
         }
         p += n;
         nLeft -= static_cast<size_t>(n);
@@ -340,13 +342,13 @@ bool CTdCfgFileReplace::Commit() {
         m_bTargetWritten = true;
         const off_t nEnd = ::lseek(m_nFd, 0, SEEK_CUR);
         if (nEnd < 0 || ::ftruncate(m_nFd, nEnd) != 0)
-            return Fail("cannot write", errno);
+            return Fail(TD_TR("TdCfgReasons", "cannot write '%1': %2"), errno);
         if (::fsync(m_nFd) != 0)
-            return Fail("cannot flush", errno);
+            return Fail(TD_TR("TdCfgReasons", "cannot flush '%1': %2"), errno);
         const int nFd = m_nFd;
         m_nFd = -1;
         if (::close(nFd) != 0)
-            return Fail("cannot close", errno);
+            return Fail(TD_TR("TdCfgReasons", "cannot close '%1': %2"), errno);
         ::close(m_nBackupFd);
         m_nBackupFd = -1;
         ::unlink(m_strBackup.c_str());
@@ -357,16 +359,16 @@ bool CTdCfgFileReplace::Commit() {
     // The text must be on disk before the rename makes it the file, so that a
     // power cut leaves either the old file or the new one, never an empty one.
     if (::fsync(m_nFd) != 0)
-        return Fail("cannot flush", errno);
+        return Fail(TD_TR("TdCfgReasons", "cannot flush '%1': %2"), errno);
     int nFd = m_nFd;
     m_nFd = -1;
     if (::close(nFd) != 0)
-        return Fail("cannot close", errno);
+        return Fail(TD_TR("TdCfgReasons", "cannot close '%1': %2"), errno);
     if (::rename(m_strTemp.c_str(), m_strTarget.c_str()) != 0) {
         // The temporary name means nothing to the user; the destination does.
         const int nErrno = errno;
         Discard();
-        m_strError = "cannot rename over '" + m_strTarget + "': " + std::strerror(nErrno);
+        m_error = {TD_TR("TdCfgReasons", "cannot rename over '%1': %2"), {m_strTarget, std::strerror(nErrno)}};
         return false;
     }
     m_strTemp.clear();
@@ -390,7 +392,7 @@ void CTdCfgFileReplace::Discard() {
         if (bRestored)
             ::unlink(m_strBackup.c_str());
         else
-            m_strError += "; its old text is kept in '" + m_strBackup + "'";
+            m_error.m_aMore.push_back({TD_TR("TdCfgReasons", "its old text is kept in '%1'"), {m_strBackup}});
         m_strBackup.clear();
     }
     if (!m_strTemp.empty()) {

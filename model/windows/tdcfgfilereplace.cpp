@@ -4,6 +4,7 @@
 
 #include "tdcfgfilereplace.h"
 
+#include "tdcfgtrmark.h"
 #include "tdcfgwide.h"
 
 #include <cstdio>
@@ -106,23 +107,23 @@ CTdCfgFileReplace::~CTdCfgFileReplace() {
 
 // nErrno is a Windows error code here, from GetLastError.
 bool CTdCfgFileReplace::Fail(const char* pszWhat, int nErrno) {
-    m_strError = std::string(pszWhat) + " '" + (m_strTemp.empty() ? m_strTarget : m_strTemp) +
-                 "': " + DescribeWindowsError(static_cast<unsigned long>(nErrno));
+    m_error = {pszWhat, {m_strTemp.empty() ? m_strTarget : m_strTemp,
+                         DescribeWindowsError(static_cast<unsigned long>(nErrno))}};
     Discard();
     return false;
 }
 
 bool CTdCfgFileReplace::Open() {
-    m_strError.clear();
+    m_error = {};
     if (m_strPath.empty()) {
-        m_strError = "no file name";
+        m_error = {TD_TR("TdCfgReasons", "no file name"), {}};
         return false;
     }
     // A link is replaced by the file, as Explorer's own saving does.
     m_strTarget = m_strPath;
     std::wstring strTarget;
     if (!ConvertUtf8ToWide(m_strTarget, &strTarget))
-        return Fail("cannot use the file name", ERROR_NO_UNICODE_TRANSLATION);
+        return Fail(TD_TR("TdCfgReasons", "cannot use the file name '%1': %2"), ERROR_NO_UNICODE_TRANSLATION);
 
     // A device (NUL, CON, COM1) is not a file: the file system calls it
     // missing, and moving onto it would fail only after writing. Ask the
@@ -149,22 +150,22 @@ bool CTdCfgFileReplace::Open() {
         CloseHandle(hOld);
     }
     if (!bRegular) {
-        m_strError = "cannot replace '" + m_strTarget + "': not a regular file";
+        m_error = {TD_TR("TdCfgReasons", "cannot replace '%1': not a regular file"), {m_strTarget}};
         return false;
     }
     if (bInfo && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return Fail("cannot replace a directory", ERROR_DIRECTORY);
+        return Fail(TD_TR("TdCfgReasons", "cannot replace a directory '%1': %2"), ERROR_DIRECTORY);
     // Moving would get round a read-only file; refuse it as opening it for
     // writing would.
     if (bInfo && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
-        return Fail("cannot write to", ERROR_ACCESS_DENIED);
+        return Fail(TD_TR("TdCfgReasons", "cannot write to '%1': %2"), ERROR_ACCESS_DENIED);
     // So would an access list that denies writing; asked before anything is
     // written. A file held open by another program is no refusal here: the
     // move reports it.
     if (bInfo) {
         HANDLE hWrite = OpenOld(FILE_WRITE_DATA);
         if (hWrite == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
-            return Fail("cannot write to", ERROR_ACCESS_DENIED);
+            return Fail(TD_TR("TdCfgReasons", "cannot write to '%1': %2"), ERROR_ACCESS_DENIED);
         if (hWrite != INVALID_HANDLE_VALUE)
             CloseHandle(hWrite);
     }
@@ -179,34 +180,34 @@ bool CTdCfgFileReplace::Open() {
         const std::string strTemp = strStem + szSuffix;
         std::wstring strWide;
         if (!ConvertUtf8ToWide(strTemp, &strWide))
-            return Fail("cannot use the file name", ERROR_NO_UNICODE_TRANSLATION);
+            return Fail(TD_TR("TdCfgReasons", "cannot use the file name '%1': %2"), ERROR_NO_UNICODE_TRANSLATION);
         HANDLE h = CreateFileW(strWide.c_str(), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD nError = GetLastError();
             if (nError == ERROR_FILE_EXISTS || nError == ERROR_ALREADY_EXISTS)
                 continue;
-            return Fail("cannot create a temporary file beside", static_cast<int>(nError));
+            return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"), static_cast<int>(nError));
         }
         m_strTemp = strTemp;
         m_nFd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
         if (m_nFd < 0) {
             CloseHandle(h);
-            return Fail("cannot create a temporary file beside", ERROR_TOO_MANY_OPEN_FILES);
+            return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"), ERROR_TOO_MANY_OPEN_FILES);
         }
         // The new file is what the old one was: hidden or a system file,
         // and open to whom the old one was open, no wider.
         if (bInfo) {
             if (const DWORD nError = acl.Apply(h); nError != ERROR_SUCCESS)
-                return Fail("cannot keep the access list of", static_cast<int>(nError));
+                return Fail(TD_TR("TdCfgReasons", "cannot keep the access list of '%1': %2"), static_cast<int>(nError));
             if ((info.dwFileAttributes & kKeptAttributes) != 0 &&
                 !SetFileAttributesW(strWide.c_str(), (info.dwFileAttributes & kKeptAttributes) |
                                                          FILE_ATTRIBUTE_ARCHIVE))
-                return Fail("cannot keep the attributes of", static_cast<int>(GetLastError()));
+                return Fail(TD_TR("TdCfgReasons", "cannot keep the attributes of '%1': %2"), static_cast<int>(GetLastError()));
         }
         return true;
     }
-    return Fail("cannot create a temporary file beside", ERROR_FILE_EXISTS);
+    return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"), ERROR_FILE_EXISTS);
 }
 
 bool CTdCfgFileReplace::Write(std::string_view strText) {
@@ -218,7 +219,7 @@ bool CTdCfgFileReplace::Write(std::string_view strText) {
         const DWORD nChunk = nLeft > 0x40000000 ? 0x40000000 : static_cast<DWORD>(nLeft);
         DWORD nWritten = 0;
         if (!WriteFile(HandleOf(m_nFd), p, nChunk, &nWritten, nullptr))
-            return Fail("cannot write", static_cast<int>(GetLastError()));
+            return Fail(TD_TR("TdCfgReasons", "cannot write '%1': %2"), static_cast<int>(GetLastError()));
         p += nWritten;
         nLeft -= nWritten;
     }
@@ -231,11 +232,11 @@ bool CTdCfgFileReplace::Commit() {
     // The text must be on disk before the move makes it the file, so that a
     // power cut leaves either the old file or the new one, never an empty one.
     if (!FlushFileBuffers(HandleOf(m_nFd)))
-        return Fail("cannot flush", static_cast<int>(GetLastError()));
+        return Fail(TD_TR("TdCfgReasons", "cannot flush '%1': %2"), static_cast<int>(GetLastError()));
     const int nFd = m_nFd;
     m_nFd = -1;
     if (_close(nFd) != 0)
-        return Fail("cannot close", ERROR_WRITE_FAULT);
+        return Fail(TD_TR("TdCfgReasons", "cannot close '%1': %2"), ERROR_WRITE_FAULT);
     std::wstring strTemp;
     std::wstring strTarget;
     ConvertUtf8ToWide(m_strTemp, &strTemp);
@@ -245,7 +246,8 @@ bool CTdCfgFileReplace::Commit() {
         // The temporary name means nothing to the user; the destination does.
         const DWORD nError = GetLastError();
         Discard();
-        m_strError = "cannot rename over '" + m_strTarget + "': " + DescribeWindowsError(nError);
+        m_error = {TD_TR("TdCfgReasons", "cannot rename over '%1': %2"),
+                   {m_strTarget, DescribeWindowsError(nError)}};
         return false;
     }
     m_strTemp.clear();

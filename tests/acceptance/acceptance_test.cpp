@@ -206,7 +206,7 @@ TEST_F(AcceptanceTest, TypicalRunInGermanWritesTheSameFile) {
     RunTypical(strPath, script);
     ASSERT_FALSE(script.GetBoxes().empty());
     EXPECT_EQ(script.GetLastText().toStdString(),
-              "Die Datei " + strPath + " wurde erfolgreich erstellt!");
+              "Die Datei „" + strPath + "“ wurde gespeichert.");
     EXPECT_EQ(ReadFile(strPath), ReadGolden("typical.awl"));
 }
 

@@ -4,16 +4,17 @@
 // looks it up with. The comment templates of the generated file are never
 // in it.
 #include "dlgtemplate.h"
-#include "tdcfgstrings.h"
+#include "tdcfgcomments.h"
 #include "tdguitest.h"
 #include "tdresources.h"
+#include "tdstrings.h"
 #include "tdtranslation.h"
+#include "tscatalogue.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <map>
 #include <string>
@@ -21,41 +22,6 @@
 #include <vector>
 
 namespace {
-
-struct CEntry {
-    QString strContext;
-    QString strSource;
-    QString strTranslation;
-    QString strType; // "unfinished", "vanished", "obsolete" or empty when done
-};
-
-// The entries of a Qt Linguist catalogue, in file order; empty when the file
-// cannot be read.
-std::vector<CEntry> ReadCatalogue(const QString& strPath) {
-    std::vector<CEntry> aEntries;
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return aEntries;
-    QXmlStreamReader xml(&file);
-    QString strContext;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"name") {
-            strContext = xml.readElementText();
-        } else if (xml.name() == u"message") {
-            aEntries.push_back({strContext, {}, {}, {}});
-        } else if (xml.name() == u"source" && !aEntries.empty()) {
-            aEntries.back().strSource = xml.readElementText();
-        } else if (xml.name() == u"translation" && !aEntries.empty()) {
-            aEntries.back().strType = xml.attributes().value(QLatin1String("type")).toString();
-            aEntries.back().strTranslation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return aEntries;
-}
 
 std::string Name(const CEntry& entry) {
     return (entry.strContext + " \"" + entry.strSource + "\"").toStdString();
@@ -125,25 +91,28 @@ TEST(CatalogueTest, TemplatesAndStringTableFindTheirTranslations) {
 
     // A template text that the catalogue holds must be there under the
     // template's own context, or the page would show it in English.
-    const auto checkText = [&](const DlgTemplate& dlg, const char* pszText) {
+    const auto checkText = [&](const DlgTemplate& dlg, const char* pszContext,
+                               const char* pszText) {
         const QString strText = QString::fromUtf8(pszText);
         if (strText.isEmpty() || !contextOf.contains(strText))
             return;
         SCOPED_TRACE("template " + std::to_string(dlg.nId) + " \"" + pszText + "\"");
-        ASSERT_NE(dlg.pszContext, nullptr);
-        const auto it = translations.find({QString::fromUtf8(dlg.pszContext), strText});
+        ASSERT_NE(pszContext, nullptr);
+        const auto it = translations.find({QString::fromUtf8(pszContext), strText});
         ASSERT_NE(it, translations.end());
-        EXPECT_EQ(TranslateTd(dlg.pszContext, pszText), it->second);
+        EXPECT_EQ(TranslateTd(pszContext, pszText), it->second);
     };
     for (const int nId : {IDD_PAGE1, IDD_PAGE2, IDD_PAGE3, IDD_PAGE4, IDD_PAGE5, IDD_PAGE6,
                           IDD_PAGE7, IDD_EMBEDDED_DATA}) {
         const DlgTemplate* pDlg = FindDlgTemplate(nId);
         ASSERT_NE(pDlg, nullptr);
-        checkText(*pDlg, pDlg->pszTitle);
+        checkText(*pDlg, pDlg->pszContext, pDlg->pszTitle);
         for (const CtlTemplate& ctl : pDlg->aControls) {
-            checkText(*pDlg, ctl.pszText);
+            checkText(*pDlg, pDlg->pszContext, ctl.pszText);
+            // A list of the model's tables has a context of its own.
             for (const char* pszEntry : ctl.aEntries)
-                checkText(*pDlg, pszEntry);
+                checkText(*pDlg, ctl.pszEntryContext ? ctl.pszEntryContext : pDlg->pszContext,
+                          pszEntry);
         }
     }
 
@@ -152,16 +121,21 @@ TEST(CatalogueTest, TemplatesAndStringTableFindTheirTranslations) {
             continue;
         SCOPED_TRACE("string " + std::to_string(nId));
         const QString strText = QString::fromStdString(LoadTdString(nId));
-        if (const char* pszContext = GetTdStringContext(nId)) {
-            const auto it = translations.find({QString::fromUtf8(pszContext), strText});
-            ASSERT_NE(it, translations.end());
-            EXPECT_EQ(LoadTdQString(nId), it->second);
-        } else {
-            // A comment template: part of the file format, the same in
-            // every language.
-            EXPECT_FALSE(contextOf.contains(strText));
-            EXPECT_EQ(LoadTdQString(nId), strText);
-        }
+        const char* pszContext = GetTdStringContext(nId);
+        ASSERT_NE(pszContext, nullptr);
+        const auto it = translations.find({QString::fromUtf8(pszContext), strText});
+        ASSERT_NE(it, translations.end());
+        EXPECT_EQ(LoadTdQString(nId), it->second);
+    }
+    // A comment template: part of the file format, the same in every
+    // language, and in no table of the interface.
+    for (int nId = IDS_CMT_LANGUAGE; nId <= IDS_CMT_VALUE; ++nId) {
+        const QString strText = QString::fromUtf8(LoadCommentTemplate(nId));
+        if (strText.isEmpty())
+            continue;
+        SCOPED_TRACE("comment template " + std::to_string(nId));
+        EXPECT_FALSE(contextOf.contains(strText));
+        EXPECT_FALSE(HasTdString(nId));
     }
 }
 

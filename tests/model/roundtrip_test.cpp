@@ -66,7 +66,7 @@ TEST(RoundTrip, RandomConfigurationsReadBackAsWritten) {
         CTdCfgReadResult result;
         ASSERT_TRUE(d.ReadAwl(sink.m_strText, &result))
             << "configuration " << i << ": " << result.Describe() << " at line " << result.m_nLine
-            << " (" << result.m_strWhat << ")";
+            << " (" << result.m_what.Fill() << ")";
         SCOPED_TRACE("configuration " + std::to_string(i));
         EXPECT_EQ(DescribeContentDifference(d, w), "") << "configuration " << i;
         if (HasFailure())

@@ -1,6 +1,6 @@
+#include "tdcfgcomments.h"
 #include "tdcfgmessage.h"
 #include "tdcfgsink.h"
-#include "tdcfgstrings.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(FieldFormats, TableByCode) {
         EXPECT_EQ(pFormat, &aFormats[static_cast<size_t>(nCode)]);
         EXPECT_EQ(pFormat->m_nCode, nCode);
         EXPECT_EQ(FieldValueBytes(static_cast<uint8_t>(nCode << 4)), pFormat->m_nValueBytes);
-        EXPECT_EQ(LoadTdString(pFormat->m_nCommentId), apszComments[nCode]);
+        EXPECT_EQ(LoadCommentTemplate(pFormat->m_nCommentId), apszComments[nCode]);
     }
 }
 

@@ -1,7 +1,5 @@
-#include "resource.h"
 #include "tdcfgdata.h"
 #include "tdcfgsink.h"
-#include "tdcfgstrings.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +144,6 @@ TEST_F(WriteAwlFile, FailuresLeaveThePreviousFileIntact) {
         EXPECT_EQ(Entries(), aBefore) << c.pszName;
         EXPECT_EQ(Read(Path("keep.awl")), strPrevious);
     }
-    EXPECT_EQ(LoadTdString(IDS_CANNOT_CREATE), "Cannot create result file");
 }
 
 TEST_F(WriteAwlFile, DiskFullLeavesThePreviousFileIntact) {

@@ -2,7 +2,6 @@
 #include "tdcfgdata.h"
 #include "tdcfgpage4.h"
 #include "tdcfgpage7.h"
-#include "tdcfgstrings.h"
 #include "tdguitest.h"
 #include "tdresources.h"
 #include "tdwizardsheet.h"

@@ -33,7 +33,7 @@ TEST_F(LanguageTest, GermanLocaleGivesGermanTextsAndTheCLocaleEnglish) {
          QLocale(QLocale::German, QLocale::Germany),
          "Zieldatei",
          {"< Zurück", "Weiter >", "Fertig stellen", "Abbrechen"},
-         "Es wurde kein Dateiname gewählt",
+         "Bitte geben Sie eine Zieldatei an.",
          "Bitte geben Sie eine ganze Zahl ein.",
          "Die gewählte Datei ist keine gültige AWL-Datei mit Dispomat-Daten.\n"
          "Möchten Sie trotzdem fortfahren?",

@@ -1,8 +1,8 @@
 #include "resource.h"
 #include "tdcfgfilecheck.h"
-#include "tdcfgstrings.h"
 #include "tdmodalscript.h"
 #include "tdspin.h"
+#include "tdstrings.h"
 #include "wizardfixture.h"
 
 #include <QApplication>

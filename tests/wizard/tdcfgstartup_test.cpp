@@ -107,9 +107,11 @@ TEST_F(StartupTest, UnreadableFileAsksAndYesStartsFromDefaults) {
         CTdCfgWizard& wizard = Start(strPath);
         ASSERT_EQ(script.GetBoxes().size(), 1u);
         const CTdMsgBoxRequest& box = script.GetBoxes()[0];
+        // The reason before the question that the buttons answer.
         EXPECT_EQ(box.strText.toStdString(), "File you have selected is not correct .AWL file with "
-                                             "Dispomat data.\nDo you want to continue?\n" +
-                                                 std::string(c.pszReason));
+                                             "Dispomat data.\n" +
+                                                 std::string(c.pszReason) +
+                                                 "\nDo you want to continue?");
         EXPECT_EQ(box.nType, TDMB_YESNO | TDMB_ICONQUESTION);
         EXPECT_TRUE(wizard.isVisible());
         EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
@@ -180,7 +182,9 @@ TEST_F(StartupTest, FifoInChild) {
         script.Answer(TDID_YES);
         CTdCfgWizard& wizard = Start(pszFifo);
         ASSERT_EQ(script.GetBoxes().size(), 1u);
-        EXPECT_EQ(script.GetBoxes()[0].strText.toStdString(), strQuestion + "\nnot a regular file");
+        EXPECT_EQ(script.GetBoxes()[0].strText.toStdString(),
+                  "File you have selected is not correct .AWL file with Dispomat data.\nnot a "
+                  "regular file\nDo you want to continue?");
         EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_YESNO | TDMB_ICONQUESTION);
         EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
         EXPECT_EQ(wizard.m_data.m_strFileName, pszFifo);

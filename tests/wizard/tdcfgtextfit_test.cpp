@@ -8,6 +8,7 @@
 #include "wizardfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <string>
 #include <vector>
@@ -71,9 +73,36 @@ QString TextOf(QWidget* pWidget) {
     return {};
 }
 
+// How the entry strText misses the closed drop-down list pCombo, or empty
+// when it fits: the closed list shows one entry on one line, in the field
+// beside its arrow.
+QString ComboMisfit(QComboBox* pCombo, const QString& strText) {
+    QStyleOptionComboBox option;
+    option.initFrom(pCombo);
+    option.editable = pCombo->isEditable();
+    option.currentText = strText;
+    const QRect field = pCombo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, pCombo);
+    const int nNeed = pCombo->fontMetrics().horizontalAdvance(strText);
+    if (nNeed <= field.width())
+        return {};
+    return QStringLiteral("needs %1 pixels, has %2").arg(nNeed).arg(field.width());
+}
+
 // Every control of pRoot (a page or dialog) whose text does not fit, one
-// line each, named by strWhere and the control's id.
+// line each, named by strWhere and the control's id; every entry of a
+// drop-down list too, each as its closed list shows it when chosen.
 void CheckTexts(QWidget* pRoot, const QString& strWhere, std::vector<std::string>& aMisfits) {
+    for (auto* pCombo : pRoot->findChildren<QComboBox*>()) {
+        for (int i = 0; i < pCombo->count(); ++i) {
+            const QString strWhy = ComboMisfit(pCombo, pCombo->itemText(i));
+            if (!strWhy.isEmpty())
+                aMisfits.push_back(QStringLiteral("%1, list %2, entry \"%3\": %4")
+                                       .arg(strWhere, pCombo->objectName(), pCombo->itemText(i),
+                                            strWhy)
+                                       .toStdString());
+        }
+    }
     for (QWidget* pWidget : pRoot->findChildren<QWidget*>()) {
         // A line break at the end takes no visible room.
         const QString strText = TextOf(pWidget).trimmed();

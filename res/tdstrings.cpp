@@ -1,6 +1,7 @@
-#include "tdcfgstrings.h"
+#include "tdstrings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -8,9 +9,8 @@ namespace {
 struct StringEntry {
     int nId;
     std::string_view strText;
-    // Translation context of a user-visible text; null for a text of the
-    // generated file.
-    const char* pszContext = nullptr;
+    // Translation context of the text.
+    const char* pszContext;
 };
 
 constexpr StringEntry kStringTable[] = {
