@@ -49,7 +49,7 @@ QString FieldFormatName(uint8_t nFormat) {
 
 CTdCfgPage7::CTdCfgPage7(CTdCfgData& data, bool bNoFileArg)
     : CTdCfgPage(IDD_PAGE7, data, bNoFileArg) {
-    std::memset(m_abMsg, 0x20, sizeof m_abMsg);
+    std::memset(m_abMsg, kBlank, sizeof m_abMsg);
 }
 
 QWidget* CTdCfgPage7::CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent) {

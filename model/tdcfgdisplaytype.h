@@ -1,9 +1,11 @@
 #pragma once
 
+#include "tdcfgtables.h"
+
 class CTdCfgData;
 
 // The character set a ZR08 always has ("Original RT22").
-constexpr int kZr08CharSet = 3;
+constexpr int kZr08CharSet = kCharSetOriginal;
 // A ZR08 speaks the first this many languages of the language table.
 constexpr int kZr08LanguageCount = 2;
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr long long kLastByte = 0xFFFF;
+constexpr long long kLastByte = kMaxWordValue;
 
 bool IsPlural(ETdCfgRegion eRegion) {
     return eRegion == ETdCfgRegion::EnableFlags || eRegion == ETdCfgRegion::Messages;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint8_t kBlank = 0x20;
-
 // End (exclusive) of the field that opens at column c of a row; never past the row.
 int FieldEnd(TdConstRow row, int c) {
     const int nLength = c + 1 < kRowBytes ? FieldLength(row[c + 1]) : 2;

@@ -198,20 +198,21 @@ bool ParseAssignment(std::string_view strLine, int* pnAddress, int* pnValue) {
 // messages and regions that the writer can lay out. pLayout is a scratch
 // record that takes the layout, so that the record's own rules judge it.
 bool DecodeLayout(const uint8_t* pb, long long nBlock, CTdCfgData* pLayout) {
-    if (pb[0] != 0x54 || pb[1] != 0x44 || pb[4] < 1 || pb[4] > kMaxMessages)
+    if (pb[kParamMarker] != kParamMarkerBytes[0] || pb[kParamMarker + 1] != kParamMarkerBytes[1] ||
+        pb[kParamMsgCount] < 1 || pb[kParamMsgCount] > kMaxMessages)
         return false;
-    const CTdCfgParamBits bits = DecodeParamBits(pb[2], pb[3]);
+    const CTdCfgParamBits bits = DecodeParamBits(pb[kParamByte2], pb[kParamByte3]);
     CTdCfgData& d = *pLayout;
     d.m_nBlockStart = static_cast<int>(nBlock);
     d.m_bBlockPointer = false;
-    d.m_nMsgCount = pb[4];
-    d.m_nMsgChars = bits.m_bLongMessages ? 40 : 20;
+    d.m_nMsgCount = pb[kParamMsgCount];
+    d.m_nMsgChars = bits.m_bLongMessages ? kMessageBytes : kRowBytes;
     d.m_bPassword = bits.m_bPassword;
     // Only whether the character-set word is there matters for the layout;
     // the code of one set that has it stands for all of them.
-    d.m_nCharSet = bits.m_bCharSetWord ? kCharSetChinese : 3;
-    d.m_nMsgStart = pb[6] << 8 | pb[7];
-    d.m_nEnableStart = pb[8] << 8 | pb[9];
+    d.m_nCharSet = bits.m_bCharSetWord ? kCharSetChinese : kCharSetOriginal;
+    d.m_nMsgStart = MakeWord(pb[kParamMsgStart], pb[kParamMsgStart + 1]);
+    d.m_nEnableStart = MakeWord(pb[kParamEnableStart], pb[kParamEnableStart + 1]);
     return CheckLayout(d).empty();
 }
 
@@ -253,7 +254,7 @@ bool FindBlockAddress(CPieceCursor cur, int* pnAddress, std::vector<uint8_t>* pa
     };
     const long long nNonZero = NonZeroIn(0, n);
     CTdCfgData layout;
-    for (long long b = 0; b + 10 <= n; ++b) {
+    for (long long b = 0; b + kParamMinLength <= n; ++b) {
         if (!DecodeLayout(abImage.data() + b, b, &layout))
             continue;
         const std::vector<CTdCfgRegionRange> aRegions = GetLayoutRegions(layout);
@@ -297,7 +298,7 @@ public:
         bool bPointer = false;
         CPieceCursor first = begin;
         if (first.Next() && first.Get().find("VW0") != std::string_view::npos) {
-            if (!first.TakeValue(&nBlockStart) || nBlockStart > 0xFFFF) {
+            if (!first.TakeValue(&nBlockStart) || nBlockStart > kMaxWordValue) {
                 m_cur = first;
                 return Fail(ETdCfgReadStatus::NoValue, "VW0");
             }
@@ -332,51 +333,52 @@ private:
     // count and the regions' starts.
     bool ReadParameterBlock(int nBlock) {
         int x, y, nValue, nCode;
-        if (!ReadByte(nBlock + 2, &x))
+        if (!ReadByte(nBlock + kParamByte2, &x))
             return false;
         // The language is checked before byte 3 is looked for.
         CTdCfgParamBits bits = DecodeParamBits(static_cast<uint8_t>(x), 0);
         m_d.m_nUpdateRate = bits.m_nUpdateRate;
         if (bits.m_bCharSet4)
-            m_d.m_nCharSet = 4;
+            m_d.m_nCharSet = kCharSetBarGraph;
         m_d.m_nLanguage = bits.m_nLanguageCode - 1;
         if (GetLanguageName(m_d.m_nLanguage).empty())
             return Fail(ETdCfgReadStatus::BadLanguage,
                         "language " + std::to_string(bits.m_nLanguageCode));
 
-        if (!ReadByte(nBlock + 3, &y))
+        if (!ReadByte(nBlock + kParamByte3, &y))
             return false;
         bits = DecodeParamBits(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
-        m_d.m_nMsgChars = bits.m_bLongMessages ? 40 : 20;
+        m_d.m_nMsgChars = bits.m_bLongMessages ? kMessageBytes : kRowBytes;
         m_d.m_bForceMenu = bits.m_bForceMenu ? 1 : 0;
         m_d.m_bTimeOfDayMenu = bits.m_bTimeOfDayMenu ? 1 : 0;
         m_d.m_bPassword = bits.m_bPassword;
         const bool bCharSetWord = bits.m_bCharSetWord;
 
-        if (!ReadByte(nBlock + 4, &nValue))
+        if (!ReadByte(nBlock + kParamMsgCount, &nValue))
             return false;
         if (nValue < 1 || nValue > kMaxMessages)
             return Fail(ETdCfgReadStatus::BadMsgCount, "message count " + std::to_string(nValue));
         m_d.m_nMsgCount = nValue;
-        if (!ReadByte(nBlock + 5, &m_d.m_nFKeyByte))
+        if (!ReadByte(nBlock + kParamFKeyByte, &m_d.m_nFKeyByte))
             return false;
-        if (!ReadWord(nBlock + 6, &m_d.m_nMsgStart) || !ReadWord(nBlock + 8, &m_d.m_nEnableStart))
+        if (!ReadWord(nBlock + kParamMsgStart, &m_d.m_nMsgStart) ||
+            !ReadWord(nBlock + kParamEnableStart, &m_d.m_nEnableStart))
             return false;
         if (m_d.m_bPassword) {
-            if (!ReadWord(nBlock + 10, &m_d.m_nPassword))
+            if (!ReadWord(nBlock + kParamPassword, &m_d.m_nPassword))
                 return false;
             m_result.m_nPasswordWord = m_d.m_nPassword;
         } else if (bCharSetWord) {
-            PeekWord(nBlock + 10, &m_result.m_nPasswordWord);
+            PeekWord(nBlock + kParamPassword, &m_result.m_nPasswordWord);
         }
         if (bCharSetWord) {
-            if (!ReadWord(nBlock + 12, &nCode))
+            if (!ReadWord(nBlock + kParamCharSet, &nCode))
                 return false;
             if (!IsValidCharSet(nCode))
                 return Fail(ETdCfgReadStatus::BadCharSet, "character set " + std::to_string(nCode));
             m_d.m_nCharSet = nCode;
         } else if (!bits.m_bCharSet4) {
-            m_d.m_nCharSet = 3;
+            m_d.m_nCharSet = kCharSetOriginal;
         }
         return true;
     }
@@ -473,7 +475,7 @@ private:
         int nHigh, nLow;
         if (!ReadByte(a, &nHigh) || !ReadByte(a + 1, &nLow))
             return false;
-        *pnValue = (nHigh & 0xFF) << 8 | (nLow & 0xFF);
+        *pnValue = MakeWord(nHigh, nLow);
         return true;
     }
 
@@ -569,7 +571,7 @@ std::string CTdCfgReadResult::DescribeWithWhat() const {
     case ETdCfgReadStatus::BadCharSet:
         return m_strWhat + " is unknown";
     case ETdCfgReadStatus::BadMsgCount:
-        return m_strWhat + " is not 1..80";
+        return m_strWhat + kMsgCountNotInRange;
     case ETdCfgReadStatus::MissingByte:
     case ETdCfgReadStatus::NoValue:
     case ETdCfgReadStatus::MessageTooShort:

@@ -24,7 +24,7 @@ int LeadingNumber(const std::string& strText) {
             break;
         nValue = nValue * 10 + (c - '0');
         // The length check keeps a taken text to 4 digits; stop short of overflow anyway.
-        if (nValue > 0xFFFF)
+        if (nValue > kMaxWordValue)
             break;
     }
     return static_cast<int>(nValue);

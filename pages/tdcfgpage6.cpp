@@ -17,7 +17,7 @@
 namespace {
 
 // Each offset is stored in a 16-bit word of the data block.
-constexpr int kMaxOffset = 0xFFFF;
+constexpr int kMaxOffset = kMaxWordValue;
 
 // True when the layout has a problem of kind eFault in region eRegion.
 bool HasProblem(const std::vector<CTdCfgLayoutProblem>& aProblems, ETdCfgLayoutFault eFault,
