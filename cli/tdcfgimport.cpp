@@ -240,7 +240,7 @@ private:
     bool ImportField(const ordered_json& j, const std::string& strPath, bool bAck,
                      CTdCfgRun* pRun) {
         const ordered_json& format = j["format"];
-        const CTdCfgFormatName* pFormat =
+        const CTdCfgFieldFormat* pFormat =
             format.is_string() ? FindFormatByName(format.get_ref<const std::string&>()) : nullptr;
         if (!pFormat)
             return m_doc.Fail(strPath + ".format",

@@ -23,11 +23,6 @@
 
 namespace {
 
-// Character-set codes whose characters from 0xA0 up are those of Latin-1.
-bool IsLatin1CharSet(int nCharSet) {
-    return nCharSet == 0 || nCharSet == 1;
-}
-
 // What a screen reader calls the format of a field's value, by the format
 // code in the high nibble of its format byte; a code without a value, or
 // without a format, has no data.
@@ -239,8 +234,8 @@ bool CTdCfgPage7::ToMessageByte(QChar ch, uint8_t& nByte) const {
     const char16_t u = ch.unicode();
     // DEL (0x7F) is no character the display shows, and on some systems the
     // Delete key carries it as its text: refused, typed or pasted.
-    if ((u >= 0x20 && u < 0x7F) ||
-        (u >= 0xA0 && u <= 0xFF && IsLatin1CharSet(GetData().m_nCharSet))) {
+    constexpr char16_t kLastByte = 0xFF;
+    if (u <= kLastByte && IsTypeableByte(static_cast<uint8_t>(u), GetData().m_nCharSet)) {
         nByte = static_cast<uint8_t>(u);
         return true;
     }

@@ -13,11 +13,11 @@
 
 namespace {
 
-// Data formats (radio group 1033) and display formats (radio group 1051).
+// Data formats (radio group IDC_ED_NONE) and display formats (radio group IDC_ED_SIGNED).
 enum : int { kDataNone = 0, kDataWord = 1, kDataDWord = 2 };
 enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
 
-// Digits right of the decimal point that the format byte's low nibble holds.
+// Fewest digits right of the decimal point; the most is the model's kMaxFieldDigits.
 constexpr int kMinDigits = 0;
 
 // Format code (high nibble of the format byte) of a data and display format; 0 for None.

@@ -30,8 +30,6 @@ public:
 
     // What failed, with the system's reason; empty while nothing failed.
     const std::string& GetError() const { return m_strError; }
-    // The file that Commit replaces: the destination with its links followed.
-    const std::string& GetTarget() const { return m_strTarget; }
 
 private:
     bool Fail(const char* pszWhat, int nErrno);

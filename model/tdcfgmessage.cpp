@@ -1,6 +1,7 @@
 #include "tdcfgmessage.h"
 
 #include "tdcfgcomments.h"
+#include "tdcfgtables.h"
 
 #include <algorithm>
 #include <cstring>
@@ -66,6 +67,14 @@ void ClipToRow(int nStart, int nLength, int* pnFrom, int* pnTo) {
 }
 
 } // namespace
+
+bool IsTypeableByte(uint8_t ch, int nCharSet) {
+    constexpr uint8_t kDel = 0x7F;
+    constexpr uint8_t kFirstLatin1 = 0xA0;
+    // The Latin-1 sets, normal and bold, show the upper half as Latin-1 does.
+    const bool bLatin1 = nCharSet == kCharSetLatin1 || nCharSet == kCharSetLatin1Bold;
+    return (ch >= kFirstChar && ch < kDel) || (ch >= kFirstLatin1 && bLatin1);
+}
 
 TdRow GetMessageRow(TdMessage msg, int r) {
     return msg.subspan(static_cast<size_t>(r == 0 ? 0 : kRowBytes)).first<kRowBytes>();

@@ -112,6 +112,22 @@ bool HasMessageAck(TdConstMessage msg, int nBytes = kMessageBytes);
 // Sets (bAck) or clears bit 0 of every control byte of the message.
 void SetMessageAckBits(TdMessage msg, bool bAck);
 
+// Two rules say which bytes may stand as characters in a message, and they
+// differ on purpose. A file may hold any byte from 0x20 up: the PLC project
+// may have put it there, so the reader and import accept it and a round trip
+// keeps it. A person may type or paste only what the display shows as the
+// character typed: 0x20..0x7E always, and 0xA0..0xFF with the Latin-1 sets;
+// DEL (0x7F) and 0x80..0x9F never.
+
+// True when byte ch may stand as a character in a message read from a file or imported.
+constexpr bool IsFileCharacter(uint8_t ch) {
+    return ch >= kFirstChar;
+}
+
+// True when a person may type or paste byte ch into a message whose
+// character-set code is nCharSet (0..4 or 256).
+bool IsTypeableByte(uint8_t ch, int nCharSet);
+
 // Puts character ch (0x20..0xFF) at column c (0..19): overwriting, or
 // inserting and moving the rest of the row right. False when refused.
 bool TypeChar(TdRow row, int c, uint8_t ch, bool bInsert);
