@@ -1,6 +1,7 @@
 #include "tdcfgdata.h"
 
 #include "tdcfglayout.h"
+#include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
 #include "tdcfgtables.h"
 
@@ -98,4 +99,15 @@ bool CTdCfgData::IsWritable(std::string* pstrReason) const {
     if (!aProblems.empty())
         return Fail(pstrReason, aProblems.front().Describe());
     return true;
+}
+
+void CTdCfgData::SetMessageAck(int i, bool bAck) {
+    if (i < 0 || i >= kMaxMessages)
+        return;
+    m_abMsgAck[i] = bAck ? 1 : 0;
+    SetMessageAckBits(m_abMsgText[i], bAck);
+}
+
+bool CTdCfgData::GetMessageAck(int i) const {
+    return i >= 0 && i < kMaxMessages && HasMessageAck(m_abMsgText[i]);
 }

@@ -233,14 +233,3 @@ bool DeleteChar(TdRow row, int c) {
     row[kRowBytes - 1] = kBlank;
     return true;
 }
-
-void CTdCfgData::SetMessageAck(int i, bool bAck) {
-    if (i < 0 || i >= kMaxMessages)
-        return;
-    m_abMsgAck[i] = bAck ? 1 : 0;
-    SetMessageAckBits(m_abMsgText[i], bAck);
-}
-
-bool CTdCfgData::GetMessageAck(int i) const {
-    return i >= 0 && i < kMaxMessages && HasMessageAck(m_abMsgText[i]);
-}

@@ -3,28 +3,24 @@
 // out of the assignment section (after "BEGIN"), line by line, by the byte
 // names the writer gives them there.
 
+#include "tdcfgreader.h"
+
 #include "tdcfgdata.h"
 #include "tdcfglayout.h"
 #include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
 #include "tdcfgreadresult.h"
-#include "tdcfgsystem.h"
 #include "tdcfgtables.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// No file the writer produces for a data block of 64 KiB comes near this.
-constexpr size_t kMaxAwlBytes = 16u << 20;
 // Lines are taken in pieces of at most this many characters, the line end
 // (LF, or CR LF) counting as one; a longer line is read as several pieces.
 constexpr size_t kPieceChars = 254;
@@ -518,10 +514,6 @@ private:
     bool m_bFromImage = false;
 };
 
-struct CFileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 } // namespace
 
 const char* CTdCfgReadResult::Describe() const {
@@ -584,71 +576,6 @@ std::string CTdCfgReadResult::DescribeWithWhat() const {
     return Describe();
 }
 
-bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
-    CTdCfgReadResult result;
-    bool bOk;
-    if (strText.size() > kMaxAwlBytes) {
-        result.m_eStatus = ETdCfgReadStatus::TooLarge;
-        bOk = false;
-    } else if (!strText.empty() && std::memchr(strText.data(), 0, strText.size())) {
-        result.m_eStatus = ETdCfgReadStatus::NotText;
-        bOk = false;
-    } else {
-        bOk = CAwlReader(*this, strText, result).Read();
-    }
-    if (!bOk) {
-        SetDefaults();
-        result.m_nPasswordWord = -1;
-    }
-    if (pResult)
-        *pResult = std::move(result);
-    return bOk;
-}
-
-bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult) {
-    CTdCfgReadResult result;
-    std::unique_ptr<std::FILE, CFileCloser> file(OpenFileForReading(strPath));
-    if (!file) {
-        result.m_eStatus = ETdCfgReadStatus::CannotOpen;
-        result.m_nErrno = errno;
-        if (pResult)
-            *pResult = std::move(result);
-        return false;
-    }
-    // Never more than one byte past the limit is held, whatever the file.
-    size_t nHint = size_t{64} * 1024;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        long nSize = std::ftell(file.get());
-        if (nSize >= 0)
-            nHint = std::max(nHint, static_cast<size_t>(nSize) + 1);
-        std::rewind(file.get());
-    }
-    // Filled by fread alone, without clearing it first.
-    size_t nCap = std::min(nHint, kMaxAwlBytes + 1);
-    std::unique_ptr<char[]> pText(new char[nCap]);
-    size_t nText = 0;
-    for (;;) {
-        if (nText == nCap) {
-            if (nCap > kMaxAwlBytes)
-                break;
-            const size_t nNewCap = std::min(2 * nCap, kMaxAwlBytes + 1);
-            std::unique_ptr<char[]> pNew(new char[nNewCap]);
-            std::memcpy(pNew.get(), pText.get(), nText);
-            pText = std::move(pNew);
-            nCap = nNewCap;
-        }
-        const size_t nGot = std::fread(pText.get() + nText, 1, nCap - nText, file.get());
-        nText += nGot;
-        if (nGot == 0 || std::feof(file.get()))
-            break;
-    }
-    if (std::ferror(file.get())) {
-        result.m_nErrno = errno;
-        SetDefaults();
-        result.m_eStatus = ETdCfgReadStatus::ReadError;
-        if (pResult)
-            *pResult = std::move(result);
-        return false;
-    }
-    return ReadAwl(std::string_view(pText.get(), nText), pResult);
+bool ReadAwlText(CTdCfgData& d, std::string_view strText, CTdCfgReadResult& result) {
+    return CAwlReader(d, strText, result).Read();
 }

@@ -1,9 +1,10 @@
 // The AWL writer: turns the record into the statement-list source of the
 // display's data block. Every line ends with CR LF, whatever the platform.
 
+#include "tdcfgwriter.h"
+
 #include "tdcfgcomments.h"
 #include "tdcfgdata.h"
-#include "tdcfgfilereplace.h"
 #include "tdcfgformat.h"
 #include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
@@ -304,26 +305,6 @@ private:
 
 } // namespace
 
-bool CTdCfgData::WriteAwl(CTdCfgSink& sink) const {
-    if (!IsWritable())
-        return false;
-    return CAwlWriter(*this, sink).Write();
-}
-
-bool CTdCfgData::WriteAwlFile(std::string* pstrReason) const {
-    if (pstrReason)
-        pstrReason->clear();
-    std::string strReason;
-    if (!IsWritable(&strReason)) {
-        if (pstrReason)
-            *pstrReason = "the configuration cannot be written: " + strReason;
-        return false;
-    }
-    CTdCfgFileReplace file(m_strFileName);
-    if (!file.Open() || !CAwlWriter(*this, file).Write() || !file.Commit()) {
-        if (pstrReason)
-            *pstrReason = file.GetError();
-        return false;
-    }
-    return true;
+bool WriteAwlText(const CTdCfgData& d, CTdCfgSink& sink) {
+    return CAwlWriter(d, sink).Write();
 }
