@@ -35,7 +35,7 @@ QString FieldFormatName(uint8_t nFormat) {
         QT_TRANSLATE_NOOP("CTdCfgPage7", "Unsigned Double Word"),
         QT_TRANSLATE_NOOP("CTdCfgPage7", "Real Double Word"),
     };
-    const unsigned nCode = nFormat >> 4;
+    const auto nCode = static_cast<unsigned>(GetFormatCode(nFormat));
     return QCoreApplication::translate("CTdCfgPage7",
                                        kNames[nCode < std::size(kNames) ? nCode : 0]);
 }
@@ -224,8 +224,7 @@ void CTdCfgPage7::RefreshGrid() {
             pCell->ShowChar(bField ? 0 : char16_t(row[c]));
             // A field's blank cells tell their value's format.
             pCell->ShowFormatName(
-                bField ? FieldFormatName(static_cast<uint8_t>(LocateField(msg, k).m_wHead & 0xFF))
-                       : QString());
+                bField ? FieldFormatName(GetHeadFormat(LocateField(msg, k).m_wHead)) : QString());
         }
     }
 }

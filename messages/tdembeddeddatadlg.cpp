@@ -66,7 +66,7 @@ uint16_t CTdEmbeddedDataDlg::ComposeField() const {
     // out of range, and must not spill into the format code.
     const uint8_t nFormat =
         nCode == 0 ? 0 : MakeFormatByte(nCode, std::clamp(m_nDigits, kMinDigits, kMaxFieldDigits));
-    return static_cast<uint16_t>(nControl * 256 + nFormat);
+    return MakeFieldHead(static_cast<uint8_t>(nControl), nFormat);
 }
 
 void CTdEmbeddedDataDlg::DoDataExchange(CTdDataExchange& dx) {
@@ -95,13 +95,13 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
         OnClicked(IDC_ED_DELETE, [this] { EndDialog(IDC_ED_DELETE); });
     }
 
-    const unsigned nHead = m_wField;
-    const unsigned nControl = nHead >> 8;
+    const uint8_t nControl = GetHeadControl(m_wField);
+    const uint8_t nFormat = GetHeadFormat(m_wField);
     m_bEdit = (nControl & kCtrlEdit) ? 1 : 0;
     // Without password protection a field cannot ask for the password.
     m_bEditPassword = (m_bGlobalPassword && (nControl & kCtrlPassword)) ? 1 : 0;
     m_bAck = m_bMsgAckIn ? 1 : 0;
-    switch (GetFormatCode(static_cast<uint8_t>(nHead))) {
+    switch (GetFormatCode(nFormat)) {
     case 1:
         m_nDataFormat = kDataWord;
         m_nDisplayFormat = kDisplaySigned;
@@ -127,11 +127,10 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
         m_nDisplayFormat = kDisplaySigned;
         break;
     }
-    m_nDigits = GetFormatDigits(static_cast<uint8_t>(nHead));
+    m_nDigits = GetFormatDigits(nFormat);
     m_strPassword = QString::asprintf("%04d", m_nGlobalPassword).toStdString();
     UpdateDataAddress();
-    // The edit notification bit is bit 2 of the control byte.
-    m_strEditBit = FormatBitAddress(m_nMsgAddress + m_nFieldPos, 2);
+    m_strEditBit = FormatBitAddress(m_nMsgAddress + m_nFieldPos, kEditNotifyBit);
     UpdateData(false);
     ApplyEditRule();
     ApplyFormatRule();

@@ -136,7 +136,7 @@ CTdCfgFieldLocation LocateField(TdConstMessage msg, int p) {
         loc.m_bFound = true;
         loc.m_nStart = r * kRowBytes + s;
         loc.m_nLength = e - s;
-        loc.m_wHead = static_cast<uint16_t>(row[s] << 8 | (s + 1 < e ? row[s + 1] : 0));
+        loc.m_wHead = MakeFieldHead(row[s], s + 1 < e ? row[s + 1] : 0);
         loc.m_nRoom = e - s + CharsFrom(row, e);
     } else {
         loc.m_nRoom = CharsFrom(row, c);
@@ -151,10 +151,10 @@ int PlaceField(TdMessage msg, int nStart, int nOldLength, uint16_t wHead) {
     ClipToRow(nStart, nOldLength, &nFrom, &nTo);
     std::fill(msg.begin() + nFrom, msg.begin() + nTo, kBlank);
 
-    const auto nFormat = static_cast<uint8_t>(wHead & 0xFF);
+    const uint8_t nFormat = GetHeadFormat(wHead);
     // Only bits 0..4 make a control byte; a higher bit would turn it into a
     // character and the zero data bytes behind it into fields of their own.
-    const auto nControl = static_cast<uint8_t>((wHead >> 8) & 0x1F);
+    const auto nControl = static_cast<uint8_t>(GetHeadControl(wHead) & 0x1F);
     ClipToRow(nStart, FieldLength(nFormat), &nFrom, &nTo);
     std::fill(msg.begin() + nFrom, msg.begin() + nTo, uint8_t{0});
     msg[nStart] = nControl;

@@ -28,13 +28,29 @@ constexpr uint8_t kFirstChar = 0x20;
 // The bits of a control byte. Bit 0: the user must acknowledge the message.
 constexpr uint8_t kCtrlAck = 0x01;
 // Bit 1: set by the display when the user acknowledged (the PLC clears it).
-constexpr uint8_t kCtrlAckNotify = 0x02;
+constexpr int kAckNotifyBit = 1;
+constexpr uint8_t kCtrlAckNotify = 1u << kAckNotifyBit;
 // Bit 2: set by the display when the user edited the value (the PLC clears it).
-constexpr uint8_t kCtrlEditNotify = 0x04;
+constexpr int kEditNotifyBit = 2;
+constexpr uint8_t kCtrlEditNotify = 1u << kEditNotifyBit;
 // Bit 3: editing the value asks for the menu password.
 constexpr uint8_t kCtrlPassword = 0x08;
 // Bit 4: the user may edit the value.
 constexpr uint8_t kCtrlEdit = 0x10;
+
+// The head word of a field, as the editor handles it: control byte * 256 +
+// format byte.
+constexpr uint16_t MakeFieldHead(uint8_t nControl, uint8_t nFormat) {
+    return static_cast<uint16_t>(nControl << 8 | nFormat);
+}
+// Control byte (0..255) of head word wHead.
+constexpr uint8_t GetHeadControl(uint16_t wHead) {
+    return static_cast<uint8_t>(wHead >> 8);
+}
+// Format byte (0..255) of head word wHead.
+constexpr uint8_t GetHeadFormat(uint16_t wHead) {
+    return static_cast<uint8_t>(wHead & 0xFF);
+}
 
 // Row r (0 or 1) of a message: bytes 20 * r to 20 * r + 19.
 TdRow GetMessageRow(TdMessage msg, int r);

@@ -255,11 +255,11 @@ private:
             AppendHex(m_strOut, static_cast<unsigned>(c), false, 2);
             m_strOut += ";  //";
             if (c & kCtrlEdit)
-                AppendFormat(m_strOut, Text(IDS_CMT_EDIT), {a, 2});
+                AppendFormat(m_strOut, Text(IDS_CMT_EDIT), {a, kEditNotifyBit});
             else
                 m_strOut += Text(IDS_CMT_NOEDIT);
             if (c & kCtrlAck)
-                AppendFormat(m_strOut, Text(IDS_CMT_ACK), {a, 1});
+                AppendFormat(m_strOut, Text(IDS_CMT_ACK), {a, kAckNotifyBit});
             else
                 m_strOut += Text(IDS_CMT_NOACK);
             m_strOut += Text((c & kCtrlPassword) ? IDS_CMT_EDITPASSWORD : IDS_CMT_NOPASSWORD);
