@@ -1,5 +1,6 @@
 #include "tdcfgpage7.h"
 
+#include "dlgtemplate.h"
 #include "resource.h"
 #include "tdcfgaddress.h"
 #include "tdcfgformat.h"
@@ -153,7 +154,7 @@ bool CTdCfgPage7::OnWizardFinish() {
     }
     TdMessageBox(QCoreApplication::translate("CTdCfgPage7", "The file %1 was created successfully!")
                      .arg(QString::fromStdString(data.m_strFileName)),
-                 QStringLiteral("Dispomat"), TDMB_OK);
+                 QString::fromUtf8(kTdCaption), TDMB_OK);
     return true;
 }
 

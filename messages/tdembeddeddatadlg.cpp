@@ -2,12 +2,12 @@
 
 #include "resource.h"
 #include "tdcfgaddress.h"
+#include "tdcfgformat.h"
 #include "tdcfgmessage.h"
 #include "tdddx.h"
 #include "tdmodal.h"
 
 #include <QCoreApplication>
-#include <QString>
 
 #include <algorithm>
 
@@ -128,7 +128,7 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
         break;
     }
     m_nDigits = GetFormatDigits(nFormat);
-    m_strPassword = QString::asprintf("%04d", m_nGlobalPassword).toStdString();
+    m_strPassword = FormatPassword(m_nGlobalPassword);
     UpdateDataAddress();
     m_strEditBit = FormatBitAddress(m_nMsgAddress + m_nFieldPos, kEditNotifyBit);
     UpdateData(false);

@@ -2,10 +2,9 @@
 
 #include "resource.h"
 #include "tdcfgdata.h"
+#include "tdcfgformat.h"
 #include "tdddx.h"
 #include "tdwizardsheet.h"
-
-#include <QString>
 
 #include <cctype>
 
@@ -56,7 +55,7 @@ bool CTdCfgPage3::OnSetActive() {
     m_nForceRadio = data.m_bForceMenu ? kYes : kNo;
     m_nPasswordRadio = data.m_bPassword ? kYes : kNo;
     // Zero-padded to four digits; a longer number from a file shows whole.
-    m_strPasswordText = QString::asprintf("%04d", data.m_nPassword).toStdString();
+    m_strPasswordText = FormatPassword(data.m_nPassword);
     UpdateData(false);
     UpdateVisibility();
     return CTdCfgPage::OnSetActive();
