@@ -89,8 +89,8 @@ void CompareField(const CTdCfgData& a, const CTdCfgData& b, int v, const CTdCfgR
         if (strA != strB)
             astrChanges.push_back(std::string(pszWhat) + " " + strA + " -> " + strB);
     };
-    const CTdCfgFormatName* pA = FindFormatByCode(GetFormatCode(fa.m_nFormat));
-    const CTdCfgFormatName* pB = FindFormatByCode(GetFormatCode(fb.m_nFormat));
+    const CTdCfgFieldFormat* pA = FindFieldFormat(GetFormatCode(fa.m_nFormat));
+    const CTdCfgFieldFormat* pB = FindFieldFormat(GetFormatCode(fb.m_nFormat));
     Change("format", pA ? std::string(pA->m_strName) : "?", pB ? std::string(pB->m_strName) : "?");
     Change("digits", std::to_string(GetFormatDigits(fa.m_nFormat)),
            std::to_string(GetFormatDigits(fb.m_nFormat)));

@@ -15,7 +15,7 @@ using nlohmann::ordered_json;
 namespace {
 
 // The field as named properties; the acknowledgement bit belongs to the message.
-ordered_json FieldToJson(const CTdCfgRun& run, const CTdCfgFormatName& format) {
+ordered_json FieldToJson(const CTdCfgRun& run, const CTdCfgFieldFormat& format) {
     ordered_json field;
     field["row"] = run.m_nRow + 1;
     // Where the field stands, so that an edit of the text in front of it
@@ -54,7 +54,7 @@ ordered_json MessageToJson(const CTdCfgData& d, int v) {
             continue;
         }
         // ValidateConfig has made sure that every field has a format.
-        runs.push_back(FieldToJson(run, *FindFormatByCode(GetFormatCode(run.m_nFormat))));
+        runs.push_back(FieldToJson(run, *FindFieldFormat(GetFormatCode(run.m_nFormat))));
     }
     ordered_json message;
     message["number"] = v + 1;

@@ -1,11 +1,7 @@
 #include "tdcfgformatnames.h"
 
-const CTdCfgFormatName* FindFormatByCode(int nCode) {
-    return FindFieldFormat(nCode);
-}
-
-const CTdCfgFormatName* FindFormatByName(std::string_view strName) {
-    for (const CTdCfgFormatName& f : GetFieldFormats()) {
+const CTdCfgFieldFormat* FindFormatByName(std::string_view strName) {
+    for (const CTdCfgFieldFormat& f : GetFieldFormats()) {
         if (f.m_strName == strName)
             return &f;
     }
@@ -15,7 +11,7 @@ const CTdCfgFormatName* FindFormatByName(std::string_view strName) {
 std::string_view GetFormatNameList() {
     static const std::string strList = [] {
         std::string s;
-        for (const CTdCfgFormatName& f : GetFieldFormats())
+        for (const CTdCfgFieldFormat& f : GetFieldFormats())
             s += (s.empty() ? "" : ", ") + std::string(f.m_strName);
         return s;
     }();
@@ -24,7 +20,7 @@ std::string_view GetFormatNameList() {
 
 std::string DescribeFormatByte(uint8_t nFormat) {
     const int nDigits = GetFormatDigits(nFormat);
-    const CTdCfgFormatName* pFormat = FindFormatByCode(GetFormatCode(nFormat));
+    const CTdCfgFieldFormat* pFormat = FindFieldFormat(GetFormatCode(nFormat));
     const std::string strName = pFormat ? std::string(pFormat->m_strName)
                                         : "format code " + std::to_string(GetFormatCode(nFormat));
     return strName + ", " + std::to_string(nDigits) + (nDigits == 1 ? " digit" : " digits");

@@ -43,12 +43,12 @@ public:
             !m_doc.GetName(doc, "", "charSet", astrCharSets, &nCharSet) ||
             !m_doc.GetBool(doc, "", "timeOfDayMenu", &m_d.m_bTimeOfDayMenu) ||
             !m_doc.GetBool(doc, "", "forceMenu", &m_d.m_bForceMenu) || !ImportPassword(doc) ||
-            !m_doc.GetInt(doc, "", "functionKeyByte", 0, 255, &m_d.m_nFKeyByte) ||
+            !m_doc.GetInt(doc, "", "functionKeyByte", 0, kMaxFKeyByte, &m_d.m_nFKeyByte) ||
             !m_doc.GetInt(doc, "", "updateInterval", 0, kUpdateRateCount - 1, &m_d.m_nUpdateRate))
             return false;
         m_d.m_nCharSet = GetCharSetCode(nCharSet);
         if (const auto it = doc.find("messageChars"); it != doc.end()) {
-            if (!it->is_number_integer() || (*it != 20 && *it != 40))
+            if (!it->is_number_integer() || (*it != kRowBytes && *it != kMessageBytes))
                 return m_doc.Fail("messageChars", "must be 20 or 40");
             m_d.m_nMsgChars = it->get<int>();
         }
@@ -78,7 +78,7 @@ private:
             return true;
         return m_doc.CheckObject(*it, "password", {"enabled", "value"}) &&
                m_doc.GetBool(*it, "password", "enabled", &m_d.m_bPassword) &&
-               m_doc.GetInt(*it, "password", "value", 0, 0xFFFF, &m_d.m_nPassword);
+               m_doc.GetInt(*it, "password", "value", 0, kMaxWordValue, &m_d.m_nPassword);
     }
 
     bool ImportLayout(const ordered_json& doc) {
@@ -89,10 +89,10 @@ private:
             const std::string strPath = "layout";
             if (!m_doc.CheckObject(*it, strPath,
                                    {"blockStart", "pointerWord", "enableStart", "messageStart"}) ||
-                !m_doc.GetInt(*it, strPath, "blockStart", 0, 0xFFFF, &m_d.m_nBlockStart) ||
+                !m_doc.GetInt(*it, strPath, "blockStart", 0, kMaxWordValue, &m_d.m_nBlockStart) ||
                 !m_doc.GetBool(*it, strPath, "pointerWord", &m_d.m_bBlockPointer) ||
-                !m_doc.GetInt(*it, strPath, "enableStart", 0, 0xFFFF, &m_d.m_nEnableStart) ||
-                !m_doc.GetInt(*it, strPath, "messageStart", 0, 0xFFFF, &m_d.m_nMsgStart))
+                !m_doc.GetInt(*it, strPath, "enableStart", 0, kMaxWordValue, &m_d.m_nEnableStart) ||
+                !m_doc.GetInt(*it, strPath, "messageStart", 0, kMaxWordValue, &m_d.m_nMsgStart))
                 return false;
         }
         // A left-out flag start is the one the block layout page would offer.
@@ -243,7 +243,7 @@ private:
     bool ImportField(const ordered_json& j, const std::string& strPath, bool bAck,
                      CTdCfgRun* pRun) {
         const ordered_json& format = j["format"];
-        const CTdCfgFormatName* pFormat =
+        const CTdCfgFieldFormat* pFormat =
             format.is_string() ? FindFormatByName(format.get_ref<const std::string&>()) : nullptr;
         if (!pFormat)
             return m_doc.Fail(strPath + ".format",

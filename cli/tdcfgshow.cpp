@@ -33,7 +33,7 @@ const char* OnOff(bool b) {
 
 // The display type as the display-type page shows it.
 std::string DisplayName(const CTdCfgData& d) {
-    return GetDisplayType(d) == ETdCfgDisplayType::Zr08 ? "ZR08" : "RT22 from Kelvane";
+    return GetDisplayType(d) == ETdCfgDisplayType::Zr08 ? kZr08Name : kRt22Name;
 }
 
 void WriteLayout(const CTdCfgData& d, const std::vector<CTdCfgProblem>& aProblems,

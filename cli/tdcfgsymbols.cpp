@@ -64,7 +64,7 @@ void WriteSymbols(const CTdCfgData& d, const CTdCfgSymbolOptions& options, std::
             const std::string strWhich = strNumber + " field " + std::to_string(nField);
             const CTdCfgFieldAddresses a =
                 GetFieldAddresses(d, v, run.m_nRow * kRowBytes + run.m_nColumn, run.m_nFormat);
-            const CTdCfgFormatName* pFormat = FindFormatByCode(GetFormatCode(run.m_nFormat));
+            const CTdCfgFieldFormat* pFormat = FindFieldFormat(GetFormatCode(run.m_nFormat));
             // A value needs a format with a type and all its bytes in the row.
             if (pFormat && !pFormat->m_strPlcType.empty() && run.IsWhole()) {
                 Record({strField + "_VALUE",

@@ -40,8 +40,6 @@ public:
     int id() const override;
     bool mergeWith(const QUndoCommand* pOther) override;
 
-    int GetMsg() const { return m_nMsg; }
-
 private:
     CTdCfgPage7& m_page;
     int m_nMsg; // message index 0..79

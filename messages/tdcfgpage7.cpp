@@ -1,5 +1,6 @@
 #include "tdcfgpage7.h"
 
+#include "dlgtemplate.h"
 #include "resource.h"
 #include "tdaccessible.h"
 #include "tdcfgaddress.h"
@@ -25,11 +26,6 @@
 
 namespace {
 
-// Character-set codes whose characters from 0xA0 up are those of Latin-1.
-bool IsLatin1CharSet(int nCharSet) {
-    return nCharSet == 0 || nCharSet == 1;
-}
-
 // What a screen reader calls the format of a field's value, by the format
 // code in the high nibble of its format byte; a code without a value, or
 // without a format, has no data.
@@ -42,7 +38,7 @@ QString FieldFormatName(uint8_t nFormat) {
         QT_TRANSLATE_NOOP("CTdCfgPage7", "Unsigned Double Word"),
         QT_TRANSLATE_NOOP("CTdCfgPage7", "Real Double Word"),
     };
-    const unsigned nCode = nFormat >> 4;
+    const auto nCode = static_cast<unsigned>(GetFormatCode(nFormat));
     return QCoreApplication::translate("CTdCfgPage7",
                                        kNames[nCode < std::size(kNames) ? nCode : 0]);
 }
@@ -51,7 +47,7 @@ QString FieldFormatName(uint8_t nFormat) {
 
 CTdCfgPage7::CTdCfgPage7(CTdCfgData& data, bool bNoFileArg)
     : CTdCfgPage(IDD_PAGE7, data, bNoFileArg) {
-    std::memset(m_abMsg, 0x20, sizeof m_abMsg);
+    std::memset(m_abMsg, kBlank, sizeof m_abMsg);
 }
 
 QWidget* CTdCfgPage7::CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent) {
@@ -160,7 +156,7 @@ bool CTdCfgPage7::OnWizardFinish() {
     }
     TdMessageBox(QCoreApplication::translate("CTdCfgPage7", "The file %1 was created successfully!")
                      .arg(QString::fromStdString(data.m_strFileName)),
-                 QStringLiteral("Dispomat"), TDMB_OK);
+                 QString::fromUtf8(kTdCaption), TDMB_OK);
     return true;
 }
 
@@ -232,8 +228,7 @@ void CTdCfgPage7::RefreshGrid() {
             pCell->ShowChar(bField ? 0 : char16_t(row[c]));
             // A field's blank cells tell their value's format.
             pCell->ShowFormatName(
-                bField ? FieldFormatName(static_cast<uint8_t>(LocateField(msg, k).m_wHead & 0xFF))
-                       : QString());
+                bField ? FieldFormatName(GetHeadFormat(LocateField(msg, k).m_wHead)) : QString());
         }
     }
 }
@@ -242,8 +237,8 @@ bool CTdCfgPage7::ToMessageByte(QChar ch, uint8_t& nByte) const {
     const char16_t u = ch.unicode();
     // DEL (0x7F) is no character the display shows, and on some systems the
     // Delete key carries it as its text: refused, typed or pasted.
-    if ((u >= 0x20 && u < 0x7F) ||
-        (u >= 0xA0 && u <= 0xFF && IsLatin1CharSet(GetData().m_nCharSet))) {
+    constexpr char16_t kLastByte = 0xFF;
+    if (u <= kLastByte && IsTypeableByte(static_cast<uint8_t>(u), GetData().m_nCharSet)) {
         nByte = static_cast<uint8_t>(u);
         return true;
     }

@@ -3,22 +3,22 @@
 #include "resource.h"
 #include "tdaccessible.h"
 #include "tdcfgaddress.h"
+#include "tdcfgformat.h"
 #include "tdcfgmessage.h"
 #include "tdddx.h"
 #include "tdmodal.h"
 
 #include <QCoreApplication>
-#include <QString>
 
 #include <algorithm>
 
 namespace {
 
-// Data formats (radio group 1033) and display formats (radio group 1051).
+// Data formats (radio group IDC_ED_NONE) and display formats (radio group IDC_ED_SIGNED).
 enum : int { kDataNone = 0, kDataWord = 1, kDataDWord = 2 };
 enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
 
-// Digits right of the decimal point that the format byte's low nibble holds.
+// Fewest digits right of the decimal point; the most is the model's kMaxFieldDigits.
 constexpr int kMinDigits = 0;
 
 // Format code (high nibble of the format byte) of a data and display format; 0 for None.
@@ -67,7 +67,7 @@ uint16_t CTdEmbeddedDataDlg::ComposeField() const {
     // out of range, and must not spill into the format code.
     const uint8_t nFormat =
         nCode == 0 ? 0 : MakeFormatByte(nCode, std::clamp(m_nDigits, kMinDigits, kMaxFieldDigits));
-    return static_cast<uint16_t>(nControl * 256 + nFormat);
+    return MakeFieldHead(static_cast<uint8_t>(nControl), nFormat);
 }
 
 void CTdEmbeddedDataDlg::DoDataExchange(CTdDataExchange& dx) {
@@ -100,13 +100,13 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
         TieTdCaption(*this, IDC_ED_ADDRESS_LABEL, IDC_ED_ADDRESS);
     }
 
-    const unsigned nHead = m_wField;
-    const unsigned nControl = nHead >> 8;
+    const uint8_t nControl = GetHeadControl(m_wField);
+    const uint8_t nFormat = GetHeadFormat(m_wField);
     m_bEdit = (nControl & kCtrlEdit) ? 1 : 0;
     // Without password protection a field cannot ask for the password.
     m_bEditPassword = (m_bGlobalPassword && (nControl & kCtrlPassword)) ? 1 : 0;
     m_bAck = m_bMsgAckIn ? 1 : 0;
-    switch (GetFormatCode(static_cast<uint8_t>(nHead))) {
+    switch (GetFormatCode(nFormat)) {
     case 1:
         m_nDataFormat = kDataWord;
         m_nDisplayFormat = kDisplaySigned;
@@ -132,11 +132,10 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
         m_nDisplayFormat = kDisplaySigned;
         break;
     }
-    m_nDigits = GetFormatDigits(static_cast<uint8_t>(nHead));
-    m_strPassword = QString::asprintf("%04d", m_nGlobalPassword).toStdString();
+    m_nDigits = GetFormatDigits(nFormat);
+    m_strPassword = FormatPassword(m_nGlobalPassword);
     UpdateDataAddress();
-    // The edit notification bit is bit 2 of the control byte.
-    m_strEditBit = FormatBitAddress(m_nMsgAddress + m_nFieldPos, 2);
+    m_strEditBit = FormatBitAddress(m_nMsgAddress + m_nFieldPos, kEditNotifyBit);
     UpdateData(false);
     ApplyEditRule();
     ApplyFormatRule();

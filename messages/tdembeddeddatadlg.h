@@ -25,23 +25,23 @@ public:
     explicit CTdEmbeddedDataDlg(QWidget* pParent = nullptr);
 
     // Runs the dialog for the field head word wField (control byte * 256 +
-    // format byte, 0 for a new field) at the place ctx gives. Returns 1
-    // (OK), 2 (Cancel) or 1038 (Delete); wField always receives the head
+    // format byte, 0 for a new field) at the place ctx gives. Returns
+    // TDIDC_OK, TDIDC_CANCEL or IDC_ED_DELETE; wField always receives the head
     // word composed from the dialog's last values.
     int EditField(uint16_t& wField, const CTdEmbeddedFieldContext& ctx);
 
     // The head word of the members: control byte * 256 + format byte.
     uint16_t ComposeField() const;
 
-    int m_bEdit = 0;                // check box 1037, control bit 4
-    int m_bAck = 0;                 // check box 1036, control bit 0
-    int m_nDataFormat = 0;          // radio group 1033: 0 None, 1 Word, 2 Double Word
-    int m_nDisplayFormat = 0;       // radio group 1051: 0 Signed, 1 Unsigned, 2 Real
-    int m_nDigits = 0;              // edit 1039, digits right of the decimal point (0..7)
-    std::string m_strDataAddress;   // static 1048, the value's address, e.g. "DBW39"
-    std::string m_strEditBit;       // static 1046, the edit notification bit, e.g. "DBX37.2"
-    int m_bEditPassword = 0;        // check box 1041, control bit 3
-    std::string m_strPassword;      // static 1050, the global password as four digits
+    int m_bEdit = 0;              // check box IDC_ED_EDIT, control bit 4
+    int m_bAck = 0;               // check box IDC_ED_ACK, control bit 0
+    int m_nDataFormat = 0;        // radio group IDC_ED_NONE: 0 None, 1 Word, 2 Double Word
+    int m_nDisplayFormat = 0;     // radio group IDC_ED_SIGNED: 0 Signed, 1 Unsigned, 2 Real
+    int m_nDigits = 0;            // edit IDC_ED_DIGITS, digits right of the decimal point (0..7)
+    std::string m_strDataAddress; // static IDC_ED_ADDRESS, the value's address, e.g. "DBW39"
+    std::string m_strEditBit;  // static IDC_ED_EDITBIT, the edit notification bit, e.g. "DBX37.2"
+    int m_bEditPassword = 0;   // check box IDC_ED_EDIT_PASSWORD, control bit 3
+    std::string m_strPassword; // static IDC_ED_PASSWORD, the global password as four digits
     bool m_bGlobalPassword = false; // input: password protection is on
     bool m_bMsgAckIn = false;       // input: the message's acknowledgement flag
     int m_nGlobalPassword = 0;      // input: the global password (0..9999)

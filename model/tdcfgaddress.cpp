@@ -19,8 +19,8 @@ CTdCfgFieldAddresses GetFieldAddresses(const CTdCfgData& d, int v, int p, uint8_
     a.m_nControl = d.GetMsgAddress(v) + p;
     a.m_nValue = a.m_nControl + 2;
     a.m_nValueBytes = FieldValueBytes(nFormat);
-    a.m_edit = {a.m_nControl, 2};
-    a.m_ack = {a.m_nControl, 1};
+    a.m_edit = {a.m_nControl, kEditNotifyBit};
+    a.m_ack = {a.m_nControl, kAckNotifyBit};
     return a;
 }
 

@@ -1,6 +1,8 @@
 #include "tdcfgdata.h"
 
 #include "tdcfglayout.h"
+#include "tdcfgmessage.h"
+#include "tdcfgparambits.h"
 #include "tdcfgtables.h"
 
 #include <cstring>
@@ -21,17 +23,17 @@ void CTdCfgData::SetDefaults() {
     m_nPassword = 6317;
     m_nFKeyByte = 0;
     m_nUpdateRate = 0;
-    m_nMsgChars = 20;
+    m_nMsgChars = kRowBytes;
     m_nMsgCount = 1;
     m_nBlockStart = 0;
     m_nEnableStart = 12;
     m_nMsgStart = 32;
     std::memset(m_abMsgAck, 0, sizeof m_abMsgAck);
-    std::memset(m_abMsgText, 0x20, sizeof m_abMsgText);
+    std::memset(m_abMsgText, kBlank, sizeof m_abMsgText);
 }
 
 bool CTdCfgData::HasCharSetWord() const {
-    return m_nCharSet != 3 && m_nCharSet != 4;
+    return m_nCharSet != kCharSetOriginal && m_nCharSet != kCharSetBarGraph;
 }
 
 bool CTdCfgData::HasPasswordWord() const {
@@ -39,7 +41,8 @@ bool CTdCfgData::HasPasswordWord() const {
 }
 
 int CTdCfgData::GetBlockLength() const {
-    return 10 + (HasPasswordWord() ? 2 : 0) + (HasCharSetWord() ? 2 : 0);
+    return kParamMinLength + (HasPasswordWord() ? kParamWordLength : 0) +
+           (HasCharSetWord() ? kParamWordLength : 0);
 }
 
 int CTdCfgData::GetBlockAddress() const {
@@ -81,13 +84,14 @@ bool CTdCfgData::IsWritable(std::string* pstrReason) const {
     if (!IsValidCharSet(m_nCharSet))
         return Fail(pstrReason, "character set code " + std::to_string(m_nCharSet) + " is unknown");
     if (m_nMsgCount < 1 || m_nMsgCount > kMaxMessages)
-        return Fail(pstrReason, "message count " + std::to_string(m_nMsgCount) + " is not 1..80");
-    if (m_nMsgChars != 20 && m_nMsgChars != 40)
+        return Fail(pstrReason,
+                    "message count " + std::to_string(m_nMsgCount) + kMsgCountNotInRange);
+    if (m_nMsgChars != kRowBytes && m_nMsgChars != kMessageBytes)
         return Fail(pstrReason, "message size " + std::to_string(m_nMsgChars) + " is not 20 or 40");
-    if (m_nFKeyByte < 0 || m_nFKeyByte > 255)
+    if (m_nFKeyByte < 0 || m_nFKeyByte > kMaxFKeyByte)
         return Fail(pstrReason,
                     "function-key byte M" + std::to_string(m_nFKeyByte) + " is not M0..M255");
-    if (HasPasswordWord() && (m_nPassword < 0 || m_nPassword > 0xFFFF))
+    if (HasPasswordWord() && (m_nPassword < 0 || m_nPassword > kMaxWordValue))
         return Fail(pstrReason, "password " + std::to_string(m_nPassword) + " does not fit a word");
     // The starts go into 16-bit words; the block start too without a pointer
     // word, since the display must be able to address it.
@@ -95,4 +99,15 @@ bool CTdCfgData::IsWritable(std::string* pstrReason) const {
     if (!aProblems.empty())
         return Fail(pstrReason, aProblems.front().Describe());
     return true;
+}
+
+void CTdCfgData::SetMessageAck(int i, bool bAck) {
+    if (i < 0 || i >= kMaxMessages)
+        return;
+    m_abMsgAck[i] = bAck ? 1 : 0;
+    SetMessageAckBits(m_abMsgText[i], bAck);
+}
+
+bool CTdCfgData::GetMessageAck(int i) const {
+    return i >= 0 && i < kMaxMessages && HasMessageAck(m_abMsgText[i]);
 }

@@ -16,6 +16,17 @@ constexpr int kMaxMessages = 80;
 constexpr int kMessageBytes = 40;
 // Bytes in one row of a message.
 constexpr int kRowBytes = 20;
+// A message is 20 characters (one row) or 40 (both rows); m_nMsgChars holds which.
+
+// Highest value of a 16-bit word of the data block: the last byte a start
+// may name, and the highest password the block can hold.
+constexpr int kMaxWordValue = 0xFFFF;
+// Highest function-key byte number n of Mn: the parameter block holds it in one byte.
+constexpr int kMaxFKeyByte = 0xFF;
+// The blank character: what an empty message and a removed field hold.
+constexpr uint8_t kBlank = 0x20;
+// How a message count outside 1..kMaxMessages is refused, after its name.
+constexpr const char* kMsgCountNotInRange = " is not 1..80";
 
 // The complete configuration of one text display: menu settings, where the
 // display finds its data inside the PLC data block, and the bytes of up to

@@ -41,8 +41,6 @@ public:
     const CTdCfgText& GetErrorText() const { return m_error; }
     // The same, filled in English.
     std::string GetError() const { return m_error.Fill(); }
-    // The file that Commit replaces: the destination with its links followed.
-    const std::string& GetTarget() const { return m_strTarget; }
 
 private:
     // pszWhat: a reason template, %1 the file and %2 the system's reason.

@@ -1,5 +1,7 @@
 #include "tdcfgformat.h"
 
+#include <cstdio>
+
 void AppendDecimal(std::string& out, long long nValue) {
     char aBuf[24];
     char* p = aBuf + sizeof aBuf;
@@ -75,4 +77,10 @@ std::string FormatTd(std::string_view tmpl, std::initializer_list<CTdArg> args) 
     std::string out;
     AppendFormat(out, tmpl, args);
     return out;
+}
+
+std::string FormatPassword(int nPassword) {
+    char sz[16];
+    std::snprintf(sz, sizeof sz, "%04d", nPassword);
+    return sz;
 }

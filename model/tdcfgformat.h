@@ -24,6 +24,10 @@ void AppendFormat(std::string& out, std::string_view tmpl, std::initializer_list
 // The same, returning the text.
 std::string FormatTd(std::string_view tmpl, std::initializer_list<CTdArg> args);
 
+// The password as the pages show it: zero-padded to four digits ("0042");
+// a longer number, as a file may hold, whole.
+std::string FormatPassword(int nPassword);
+
 // Appends nValue in decimal.
 void AppendDecimal(std::string& out, long long nValue);
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr long long kLastByte = 0xFFFF;
+constexpr long long kLastByte = kMaxWordValue;
 
 bool IsPlural(ETdCfgRegion eRegion) {
     return eRegion == ETdCfgRegion::EnableFlags || eRegion == ETdCfgRegion::Messages;
@@ -77,8 +77,9 @@ std::vector<CTdCfgLayoutProblem> CheckLayout(const CTdCfgData& d) {
             aProblems.push_back(
                 {ETdCfgLayoutFault::StartBeyondWord, r.m_eRegion, r.m_eRegion, r.m_nFirst});
         else if (r.m_nEnd - 1 > kLastByte)
-            aProblems.push_back(
-                {ETdCfgLayoutFault::EndBeyondWord, r.m_eRegion, r.m_eRegion, r.m_nEnd - 1});
+            aProblems.push_back({ETdCfgLayoutFault::EndBeyondWord, r.m_eRegion, r.m_eRegion,
+                                 r.m_nEnd - 1, r.m_nFirst,
+                                 kLastByte + 1 - (r.m_nEnd - r.m_nFirst)});
     }
     // Each later region is named against the earlier one it lands on.
     for (size_t j = 1; j < aRegions.size(); ++j) {

@@ -44,6 +44,10 @@ struct CTdCfgLayoutProblem {
     ETdCfgRegion m_eRegion;
     ETdCfgRegion m_eOther; // the region overlapped; only for Overlap
     long long m_nAddress;  // the offending start, or the region's last byte
+    // Only for EndBeyondWord: the region's start, and the highest start
+    // (0..65535) at which the region would end within the word's reach.
+    long long m_nStart = 0;
+    long long m_nHighestStart = 0;
 
     // A sentence such as "enable flags overlap the parameter block".
     std::string Describe() const;

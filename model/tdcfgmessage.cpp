@@ -1,14 +1,13 @@
 #include "tdcfgmessage.h"
 
 #include "tdcfgcomments.h"
+#include "tdcfgtables.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
 namespace {
-
-constexpr uint8_t kBlank = 0x20;
 
 // End (exclusive) of the field that opens at column c of a row; never past the row.
 int FieldEnd(TdConstRow row, int c) {
@@ -68,6 +67,14 @@ void ClipToRow(int nStart, int nLength, int* pnFrom, int* pnTo) {
 }
 
 } // namespace
+
+bool IsTypeableByte(uint8_t ch, int nCharSet) {
+    constexpr uint8_t kDel = 0x7F;
+    constexpr uint8_t kFirstLatin1 = 0xA0;
+    // The Latin-1 sets, normal and bold, show the upper half as Latin-1 does.
+    const bool bLatin1 = nCharSet == kCharSetLatin1 || nCharSet == kCharSetLatin1Bold;
+    return (ch >= kFirstChar && ch < kDel) || (ch >= kFirstLatin1 && bLatin1);
+}
 
 TdRow GetMessageRow(TdMessage msg, int r) {
     return msg.subspan(static_cast<size_t>(r == 0 ? 0 : kRowBytes)).first<kRowBytes>();
@@ -129,7 +136,7 @@ CTdCfgFieldLocation LocateField(TdConstMessage msg, int p) {
         loc.m_bFound = true;
         loc.m_nStart = r * kRowBytes + s;
         loc.m_nLength = e - s;
-        loc.m_wHead = static_cast<uint16_t>(row[s] << 8 | (s + 1 < e ? row[s + 1] : 0));
+        loc.m_wHead = MakeFieldHead(row[s], s + 1 < e ? row[s + 1] : 0);
         loc.m_nRoom = e - s + CharsFrom(row, e);
     } else {
         loc.m_nRoom = CharsFrom(row, c);
@@ -144,10 +151,10 @@ int PlaceField(TdMessage msg, int nStart, int nOldLength, uint16_t wHead) {
     ClipToRow(nStart, nOldLength, &nFrom, &nTo);
     std::fill(msg.begin() + nFrom, msg.begin() + nTo, kBlank);
 
-    const auto nFormat = static_cast<uint8_t>(wHead & 0xFF);
+    const uint8_t nFormat = GetHeadFormat(wHead);
     // Only bits 0..4 make a control byte; a higher bit would turn it into a
     // character and the zero data bytes behind it into fields of their own.
-    const auto nControl = static_cast<uint8_t>((wHead >> 8) & 0x1F);
+    const auto nControl = static_cast<uint8_t>(GetHeadControl(wHead) & 0x1F);
     ClipToRow(nStart, FieldLength(nFormat), &nFrom, &nTo);
     std::fill(msg.begin() + nFrom, msg.begin() + nTo, uint8_t{0});
     msg[nStart] = nControl;
@@ -225,15 +232,4 @@ bool DeleteChar(TdRow row, int c) {
     std::memmove(row.data() + c, row.data() + c + 1, static_cast<size_t>(kRowBytes - 1 - c));
     row[kRowBytes - 1] = kBlank;
     return true;
-}
-
-void CTdCfgData::SetMessageAck(int i, bool bAck) {
-    if (i < 0 || i >= kMaxMessages)
-        return;
-    m_abMsgAck[i] = bAck ? 1 : 0;
-    SetMessageAckBits(m_abMsgText[i], bAck);
-}
-
-bool CTdCfgData::GetMessageAck(int i) const {
-    return i >= 0 && i < kMaxMessages && HasMessageAck(m_abMsgText[i]);
 }

@@ -28,13 +28,29 @@ constexpr uint8_t kFirstChar = 0x20;
 // The bits of a control byte. Bit 0: the user must acknowledge the message.
 constexpr uint8_t kCtrlAck = 0x01;
 // Bit 1: set by the display when the user acknowledged (the PLC clears it).
-constexpr uint8_t kCtrlAckNotify = 0x02;
+constexpr int kAckNotifyBit = 1;
+constexpr uint8_t kCtrlAckNotify = 1u << kAckNotifyBit;
 // Bit 2: set by the display when the user edited the value (the PLC clears it).
-constexpr uint8_t kCtrlEditNotify = 0x04;
+constexpr int kEditNotifyBit = 2;
+constexpr uint8_t kCtrlEditNotify = 1u << kEditNotifyBit;
 // Bit 3: editing the value asks for the menu password.
 constexpr uint8_t kCtrlPassword = 0x08;
 // Bit 4: the user may edit the value.
 constexpr uint8_t kCtrlEdit = 0x10;
+
+// The head word of a field, as the editor handles it: control byte * 256 +
+// format byte.
+constexpr uint16_t MakeFieldHead(uint8_t nControl, uint8_t nFormat) {
+    return static_cast<uint16_t>(nControl << 8 | nFormat);
+}
+// Control byte (0..255) of head word wHead.
+constexpr uint8_t GetHeadControl(uint16_t wHead) {
+    return static_cast<uint8_t>(wHead >> 8);
+}
+// Format byte (0..255) of head word wHead.
+constexpr uint8_t GetHeadFormat(uint16_t wHead) {
+    return static_cast<uint8_t>(wHead & 0xFF);
+}
 
 // Row r (0 or 1) of a message: bytes 20 * r to 20 * r + 19.
 TdRow GetMessageRow(TdMessage msg, int r);
@@ -111,6 +127,22 @@ bool HasMessageAck(TdConstMessage msg, int nBytes = kMessageBytes);
 
 // Sets (bAck) or clears bit 0 of every control byte of the message.
 void SetMessageAckBits(TdMessage msg, bool bAck);
+
+// Two rules say which bytes may stand as characters in a message, and they
+// differ on purpose. A file may hold any byte from 0x20 up: the PLC project
+// may have put it there, so the reader and import accept it and a round trip
+// keeps it. A person may type or paste only what the display shows as the
+// character typed: 0x20..0x7E always, and 0xA0..0xFF with the Latin-1 sets;
+// DEL (0x7F) and 0x80..0x9F never.
+
+// True when byte ch may stand as a character in a message read from a file or imported.
+constexpr bool IsFileCharacter(uint8_t ch) {
+    return ch >= kFirstChar;
+}
+
+// True when a person may type or paste byte ch into a message whose
+// character-set code is nCharSet (0..4 or 256).
+bool IsTypeableByte(uint8_t ch, int nCharSet);
 
 // Puts character ch (0x20..0xFF) at column c (0..19): overwriting, or
 // inserting and moving the rest of the row right. False when refused.

@@ -3,22 +3,20 @@
 // out of the assignment section (after "BEGIN"), line by line, by the byte
 // names the writer gives them there.
 
+#include "tdcfgreader.h"
+
 #include "tdcfgdata.h"
 #include "tdcfglayout.h"
 #include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
 #include "tdcfgreadresult.h"
-#include "tdcfgsystem.h"
 #include "tdcfgtables.h"
 #include "tdcfgtrmark.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -202,20 +200,21 @@ bool ParseAssignment(std::string_view strLine, int* pnAddress, int* pnValue) {
 // messages and regions that the writer can lay out. pLayout is a scratch
 // record that takes the layout, so that the record's own rules judge it.
 bool DecodeLayout(const uint8_t* pb, long long nBlock, CTdCfgData* pLayout) {
-    if (pb[0] != 0x54 || pb[1] != 0x44 || pb[4] < 1 || pb[4] > kMaxMessages)
+    if (pb[kParamMarker] != kParamMarkerBytes[0] || pb[kParamMarker + 1] != kParamMarkerBytes[1] ||
+        pb[kParamMsgCount] < 1 || pb[kParamMsgCount] > kMaxMessages)
         return false;
-    const CTdCfgParamBits bits = DecodeParamBits(pb[2], pb[3]);
+    const CTdCfgParamBits bits = DecodeParamBits(pb[kParamByte2], pb[kParamByte3]);
     CTdCfgData& d = *pLayout;
     d.m_nBlockStart = static_cast<int>(nBlock);
     d.m_bBlockPointer = false;
-    d.m_nMsgCount = pb[4];
-    d.m_nMsgChars = bits.m_bLongMessages ? 40 : 20;
+    d.m_nMsgCount = pb[kParamMsgCount];
+    d.m_nMsgChars = bits.m_bLongMessages ? kMessageBytes : kRowBytes;
     d.m_bPassword = bits.m_bPassword;
     // Only whether the character-set word is there matters for the layout;
     // the code of one set that has it stands for all of them.
-    d.m_nCharSet = bits.m_bCharSetWord ? kCharSetChinese : 3;
-    d.m_nMsgStart = pb[6] << 8 | pb[7];
-    d.m_nEnableStart = pb[8] << 8 | pb[9];
+    d.m_nCharSet = bits.m_bCharSetWord ? kCharSetChinese : kCharSetOriginal;
+    d.m_nMsgStart = MakeWord(pb[kParamMsgStart], pb[kParamMsgStart + 1]);
+    d.m_nEnableStart = MakeWord(pb[kParamEnableStart], pb[kParamEnableStart + 1]);
     return CheckLayout(d).empty();
 }
 
@@ -257,7 +256,7 @@ bool FindBlockAddress(CPieceCursor cur, int* pnAddress, std::vector<uint8_t>* pa
     };
     const long long nNonZero = NonZeroIn(0, n);
     CTdCfgData layout;
-    for (long long b = 0; b + 10 <= n; ++b) {
+    for (long long b = 0; b + kParamMinLength <= n; ++b) {
         if (!DecodeLayout(abImage.data() + b, b, &layout))
             continue;
         const std::vector<CTdCfgRegionRange> aRegions = GetLayoutRegions(layout);
@@ -301,7 +300,7 @@ public:
         bool bPointer = false;
         CPieceCursor first = begin;
         if (first.Next() && first.Get().find("VW0") != std::string_view::npos) {
-            if (!first.TakeValue(&nBlockStart) || nBlockStart > 0xFFFF) {
+            if (!first.TakeValue(&nBlockStart) || nBlockStart > kMaxWordValue) {
                 m_cur = first;
                 return Fail(ETdCfgReadStatus::NoValue, {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VW0"}});
             }
@@ -336,54 +335,55 @@ private:
     // count and the regions' starts.
     bool ReadParameterBlock(int nBlock) {
         int x, y, nValue, nCode;
-        if (!ReadByte(nBlock + 2, &x))
+        if (!ReadByte(nBlock + kParamByte2, &x))
             return false;
         // The language is checked before byte 3 is looked for.
         CTdCfgParamBits bits = DecodeParamBits(static_cast<uint8_t>(x), 0);
         m_d.m_nUpdateRate = bits.m_nUpdateRate;
         if (bits.m_bCharSet4)
-            m_d.m_nCharSet = 4;
+            m_d.m_nCharSet = kCharSetBarGraph;
         m_d.m_nLanguage = bits.m_nLanguageCode - 1;
         if (GetLanguageName(m_d.m_nLanguage).empty())
             return Fail(ETdCfgReadStatus::BadLanguage,
                         {TD_TR("TdCfgReasons", "language %1 is unknown"),
                          {std::to_string(bits.m_nLanguageCode)}});
 
-        if (!ReadByte(nBlock + 3, &y))
+        if (!ReadByte(nBlock + kParamByte3, &y))
             return false;
         bits = DecodeParamBits(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
-        m_d.m_nMsgChars = bits.m_bLongMessages ? 40 : 20;
+        m_d.m_nMsgChars = bits.m_bLongMessages ? kMessageBytes : kRowBytes;
         m_d.m_bForceMenu = bits.m_bForceMenu ? 1 : 0;
         m_d.m_bTimeOfDayMenu = bits.m_bTimeOfDayMenu ? 1 : 0;
         m_d.m_bPassword = bits.m_bPassword;
         const bool bCharSetWord = bits.m_bCharSetWord;
 
-        if (!ReadByte(nBlock + 4, &nValue))
+        if (!ReadByte(nBlock + kParamMsgCount, &nValue))
             return false;
         if (nValue < 1 || nValue > kMaxMessages)
             return Fail(ETdCfgReadStatus::BadMsgCount,
                         {TD_TR("TdCfgReasons", "message count %1 is not 1..80"), {std::to_string(nValue)}});
         m_d.m_nMsgCount = nValue;
-        if (!ReadByte(nBlock + 5, &m_d.m_nFKeyByte))
+        if (!ReadByte(nBlock + kParamFKeyByte, &m_d.m_nFKeyByte))
             return false;
-        if (!ReadWord(nBlock + 6, &m_d.m_nMsgStart) || !ReadWord(nBlock + 8, &m_d.m_nEnableStart))
+        if (!ReadWord(nBlock + kParamMsgStart, &m_d.m_nMsgStart) ||
+            !ReadWord(nBlock + kParamEnableStart, &m_d.m_nEnableStart))
             return false;
         if (m_d.m_bPassword) {
-            if (!ReadWord(nBlock + 10, &m_d.m_nPassword))
+            if (!ReadWord(nBlock + kParamPassword, &m_d.m_nPassword))
                 return false;
             m_result.m_nPasswordWord = m_d.m_nPassword;
         } else if (bCharSetWord) {
-            PeekWord(nBlock + 10, &m_result.m_nPasswordWord);
+            PeekWord(nBlock + kParamPassword, &m_result.m_nPasswordWord);
         }
         if (bCharSetWord) {
-            if (!ReadWord(nBlock + 12, &nCode))
+            if (!ReadWord(nBlock + kParamCharSet, &nCode))
                 return false;
             if (!IsValidCharSet(nCode))
                 return Fail(ETdCfgReadStatus::BadCharSet,
                             {TD_TR("TdCfgReasons", "character set %1 is unknown"), {std::to_string(nCode)}});
             m_d.m_nCharSet = nCode;
         } else if (!bits.m_bCharSet4) {
-            m_d.m_nCharSet = 3;
+            m_d.m_nCharSet = kCharSetOriginal;
         }
         return true;
     }
@@ -487,7 +487,7 @@ private:
         int nHigh, nLow;
         if (!ReadByte(a, &nHigh) || !ReadByte(a + 1, &nLow))
             return false;
-        *pnValue = (nHigh & 0xFF) << 8 | (nLow & 0xFF);
+        *pnValue = MakeWord(nHigh, nLow);
         return true;
     }
 
@@ -528,10 +528,6 @@ private:
     // exactly; the values are then taken from here instead of the text.
     std::vector<uint8_t> m_abImage;
     bool m_bFromImage = false;
-};
-
-struct CFileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
 } // namespace
@@ -601,74 +597,6 @@ std::string CTdCfgReadResult::DescribeWithWhat() const {
     return GetReason().Fill();
 }
 
-bool CTdCfgData::ReadAwl(std::string_view strText, CTdCfgReadResult* pResult) {
-    CTdCfgReadResult result;
-    bool bOk;
-    if (strText.size() > kMaxInputBytes) {
-        result.m_eStatus = ETdCfgReadStatus::TooLarge;
-        bOk = false;
-    } else if (!strText.empty() && std::memchr(strText.data(), 0, strText.size())) {
-        result.m_eStatus = ETdCfgReadStatus::NotText;
-        bOk = false;
-    } else {
-        bOk = CAwlReader(*this, strText, result).Read();
-    }
-    if (!bOk) {
-        SetDefaults();
-        result.m_nPasswordWord = -1;
-    }
-    if (pResult)
-        *pResult = std::move(result);
-    return bOk;
-}
-
-bool CTdCfgData::ReadAwlFile(const std::string& strPath, CTdCfgReadResult* pResult,
-                             ETdCfgOpenMode eMode) {
-    CTdCfgReadResult result;
-    bool bNotRegular = false;
-    std::unique_ptr<std::FILE, CFileCloser> file(OpenFileForReading(strPath, eMode, &bNotRegular));
-    if (!file) {
-        result.m_eStatus =
-            bNotRegular ? ETdCfgReadStatus::NotRegularFile : ETdCfgReadStatus::CannotOpen;
-        result.m_nErrno = bNotRegular ? 0 : errno;
-        if (pResult)
-            *pResult = std::move(result);
-        return false;
-    }
-    // Never more than one byte past the limit is held, whatever the file.
-    size_t nHint = size_t{64} * 1024;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        long nSize = std::ftell(file.get());
-        if (nSize >= 0)
-            nHint = std::max(nHint, static_cast<size_t>(nSize) + 1);
-        std::rewind(file.get());
-    }
-    // Filled by fread alone, without clearing it first.
-    size_t nCap = std::min(nHint, kMaxInputBytes + 1);
-    std::unique_ptr<char[]> pText(new char[nCap]);
-    size_t nText = 0;
-    for (;;) {
-        if (nText == nCap) {
-            if (nCap > kMaxInputBytes)
-                break;
-            const size_t nNewCap = std::min(2 * nCap, kMaxInputBytes + 1);
-            std::unique_ptr<char[]> pNew(new char[nNewCap]);
-            std::memcpy(pNew.get(), pText.get(), nText);
-            pText = std::move(pNew);
-            nCap = nNewCap;
-        }
-        const size_t nGot = std::fread(pText.get() + nText, 1, nCap - nText, file.get());
-        nText += nGot;
-        if (nGot == 0 || std::feof(file.get()))
-            break;
-    }
-    if (std::ferror(file.get())) {
-        result.m_nErrno = errno;
-        SetDefaults();
-        result.m_eStatus = ETdCfgReadStatus::ReadError;
-        if (pResult)
-            *pResult = std::move(result);
-        return false;
-    }
-    return ReadAwl(std::string_view(pText.get(), nText), pResult);
+bool ReadAwlText(CTdCfgData& d, std::string_view strText, CTdCfgReadResult& result) {
+    return CAwlReader(d, strText, result).Read();
 }

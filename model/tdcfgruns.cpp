@@ -58,7 +58,7 @@ std::string CTdCfgRunError::Describe() const {
 bool ComposeMessageRuns(std::span<const CTdCfgRun> runs, TdMessage msg, int nChars,
                         CTdCfgRunError* pError) {
     std::array<uint8_t, kMessageBytes> abOut;
-    abOut.fill(0x20);
+    abOut.fill(kBlank);
     const int nRows = std::clamp(nChars, 0, kMessageBytes) / kRowBytes;
     int nRow = 0;
     int nColumn = 0;

@@ -10,6 +10,13 @@ constexpr int kCharSetCount = 6;
 constexpr int kUpdateRateCount = 16;
 // Character-set code that is stored at name entry 5.
 constexpr int kCharSetChinese = 256;
+// The two Latin-1 sets, normal and bold.
+constexpr int kCharSetLatin1 = 0;
+constexpr int kCharSetLatin1Bold = 1;
+// The two character-set codes that the parameter block holds without a
+// character-set word: 3 is the default, 4 is told by a bit of byte 2.
+constexpr int kCharSetOriginal = 3;
+constexpr int kCharSetBarGraph = 4;
 
 // The tables in index order, as the wizard's lists show them and the file's
 // comments and tdcfg name them.

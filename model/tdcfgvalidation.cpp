@@ -50,9 +50,9 @@ std::string CTdCfgProblem::Describe() const {
 std::vector<CTdCfgProblem> ValidateConfig(const CTdCfgData& d) {
     std::vector<CTdCfgProblem> aProblems;
     if (d.m_nDbNumber < 1 || d.m_nDbNumber > kMaxDbNumber)
-        aProblems.push_back(
-            {ETdCfgProblemPlace::Settings, -1, 0, 0,
-             "data block number " + std::to_string(d.m_nDbNumber) + " is not 1..65535"});
+        aProblems.push_back({ETdCfgProblemPlace::Settings, -1, 0, 0,
+                             "data block number " + std::to_string(d.m_nDbNumber) + " is not 1.." +
+                                 std::to_string(kMaxDbNumber)});
     const std::vector<CTdCfgLayoutProblem> aLayout = CheckLayout(d);
     std::string strReason;
     // The layout's problems are listed one by one below; any other reason
@@ -62,7 +62,7 @@ std::vector<CTdCfgProblem> ValidateConfig(const CTdCfgData& d) {
     for (const CTdCfgLayoutProblem& p : aLayout)
         aProblems.push_back({ETdCfgProblemPlace::Layout, -1, 0, 0, p.Describe()});
     if (d.m_nMsgCount < 1 || d.m_nMsgCount > kMaxMessages ||
-        (d.m_nMsgChars != 20 && d.m_nMsgChars != 40))
+        (d.m_nMsgChars != kRowBytes && d.m_nMsgChars != kMessageBytes))
         return aProblems;
     for (int v = 0; v < d.m_nMsgCount; ++v)
         ValidateMessage(d, v, aProblems);

@@ -11,7 +11,7 @@
 // configuration applies it alike.
 
 // The highest data block number; the lowest is 1.
-constexpr int kMaxDbNumber = 65535;
+constexpr int kMaxDbNumber = kMaxWordValue;
 
 enum class ETdCfgProblemPlace {
     Settings, // a setting, such as the data block number

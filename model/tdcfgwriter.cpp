@@ -1,18 +1,20 @@
 // The AWL writer: turns the record into the statement-list source of the
 // display's data block. Every line ends with CR LF, whatever the platform.
 
+#include "tdcfgwriter.h"
+
 #include "tdcfgcomments.h"
 #include "tdcfgdata.h"
-#include "tdcfgfilereplace.h"
 #include "tdcfgformat.h"
 #include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
 #include "tdcfgsink.h"
 #include "tdcfgtables.h"
-#include "tdcfgtrmark.h"
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,21 @@ int FormatTextId(int nFormatCode) {
     return pFormat ? pFormat->m_nCommentId : IDS_CMT_NODATA;
 }
 
+// What follows the value of a parameter byte in the declaration section.
+enum class EParamComment {
+    None,    // nothing: the letters "T" and "D"
+    Text,    // a comment
+    WordLow, // a word's low byte: the blank room of a comment
+};
+
+// One byte of the parameter block as both sections print it.
+struct CParamByte {
+    int nValue;  // 0..255
+    int nDigits; // hexadecimal digits at least: 2 for the settings bytes, whose nibbles count
+    EParamComment eComment;
+    std::string strComment; // for Text
+};
+
 class CAwlWriter {
 public:
     CAwlWriter(const CTdCfgData& data, CTdCfgSink& sink) : m_d(data), m_sink(sink) {
@@ -34,6 +51,7 @@ public:
     }
 
     bool Write() {
+        BuildBlock();
         m_strOut += "DATA_BLOCK DB ";
         AppendDecimal(m_strOut, m_d.m_nDbNumber);
         m_strOut += kEol;
@@ -132,8 +150,8 @@ private:
         CTdCfgParamBits bits;
         bits.m_nLanguageCode = m_d.m_nLanguage + 1;
         bits.m_nUpdateRate = m_d.m_nUpdateRate;
-        bits.m_bCharSet4 = m_d.m_nCharSet == 4;
-        bits.m_bLongMessages = m_d.m_nMsgChars != 20;
+        bits.m_bCharSet4 = m_d.m_nCharSet == kCharSetBarGraph;
+        bits.m_bLongMessages = m_d.m_nMsgChars != kRowBytes;
         bits.m_bForceMenu = m_d.m_bForceMenu != 0;
         bits.m_bTimeOfDayMenu = m_d.m_bTimeOfDayMenu != 0;
         bits.m_bPassword = m_d.m_bPassword;
@@ -144,49 +162,56 @@ private:
     int Byte2() const { return EncodeParamByte2(ParamBits()); }
     int Byte3() const { return EncodeParamByte3(ParamBits()); }
 
-    void DeclareNibbles(int a, int nValue, std::string_view strComment) {
-        BeginDecl(a);
-        AppendHex(m_strOut, static_cast<unsigned>(nValue >> 4), true);
-        AppendHex(m_strOut, static_cast<unsigned>(nValue & 0xF), true);
-        EndComment(strComment);
-    }
-
-    void DeclareValue(int a, int nValue, std::string_view strComment) {
-        BeginDecl(a);
-        AppendHex(m_strOut, static_cast<unsigned>(nValue), true);
-        EndComment(strComment);
-    }
-
-    void DeclareWord(int a, int nValue, std::string_view strComment) {
-        DeclareValue(a, (nValue >> 8) & 0xFF, strComment);
-        BeginDecl(a + 1);
-        AppendHex(m_strOut, static_cast<unsigned>(nValue & 0xFF), true);
-        m_strOut += ";    ";
-        m_strOut += kEol;
+    // Bytes 0..13 of the parameter block, built once with their comments
+    // and printed in both sections.
+    void BuildBlock() {
+        const auto add = [this](int nValue, EParamComment eComment, std::string strComment = {},
+                                int nDigits = 1) {
+            m_aBlock.push_back({nValue, nDigits, eComment, std::move(strComment)});
+        };
+        const auto addWord = [&](int nValue, std::string strComment) {
+            add(GetWordHigh(nValue), EParamComment::Text, std::move(strComment));
+            add(GetWordLow(nValue), EParamComment::WordLow);
+        };
+        m_aBlock.clear();
+        add(kParamMarkerBytes[0], EParamComment::None);
+        add(kParamMarkerBytes[1], EParamComment::None);
+        // The settings bytes show both nibbles.
+        add(Byte2(), EParamComment::Text,
+            FormatTd(Text(IDS_CMT_LANGUAGE),
+                     {GetLanguageName(m_d.m_nLanguage), GetUpdateRateText(m_d.m_nUpdateRate)}),
+            2);
+        add(Byte3(), EParamComment::Text, FormatTd(Text(IDS_CMT_MODE), {m_d.m_nMsgChars}), 2);
+        add(m_d.m_nMsgCount, EParamComment::Text, Text(IDS_CMT_COUNT));
+        add(m_d.m_nFKeyByte, EParamComment::Text,
+            FormatTd(Text(IDS_CMT_FKEYS), {m_d.m_nFKeyByte, m_d.m_nFKeyByte}));
+        addWord(m_d.m_nMsgStart, FormatTd(Text(IDS_CMT_MSGSTART), {m_d.m_nMsgStart}));
+        addWord(m_d.m_nEnableStart, FormatTd(Text(IDS_CMT_ENABLESTART), {m_d.m_nEnableStart}));
+        if (m_d.HasPasswordWord())
+            addWord(m_d.m_nPassword, Text(IDS_CMT_PASSWORD));
+        if (m_d.HasCharSetWord())
+            addWord(m_d.m_nCharSet,
+                    FormatTd(Text(IDS_CMT_CHARSET), {GetCharSetName(m_d.m_nCharSet)}));
     }
 
     void DeclareBlock(int a) {
-        BeginDecl(a);
-        m_strOut += "54";
-        EndLine();
-        BeginDecl(a + 1);
-        m_strOut += "44";
-        EndLine();
-        DeclareNibbles(a + 2, Byte2(),
-                       FormatTd(Text(IDS_CMT_LANGUAGE), {GetLanguageName(m_d.m_nLanguage),
-                                                         GetUpdateRateText(m_d.m_nUpdateRate)}));
-        DeclareNibbles(a + 3, Byte3(), FormatTd(Text(IDS_CMT_MODE), {m_d.m_nMsgChars}));
-        DeclareValue(a + 4, m_d.m_nMsgCount, Text(IDS_CMT_COUNT));
-        DeclareValue(a + 5, m_d.m_nFKeyByte,
-                     FormatTd(Text(IDS_CMT_FKEYS), {m_d.m_nFKeyByte, m_d.m_nFKeyByte}));
-        DeclareWord(a + 6, m_d.m_nMsgStart, FormatTd(Text(IDS_CMT_MSGSTART), {m_d.m_nMsgStart}));
-        DeclareWord(a + 8, m_d.m_nEnableStart,
-                    FormatTd(Text(IDS_CMT_ENABLESTART), {m_d.m_nEnableStart}));
-        if (m_d.HasPasswordWord())
-            DeclareWord(a + 10, m_d.m_nPassword, Text(IDS_CMT_PASSWORD));
-        if (m_d.HasCharSetWord())
-            DeclareWord(a + 12, m_d.m_nCharSet,
-                        FormatTd(Text(IDS_CMT_CHARSET), {GetCharSetName(m_d.m_nCharSet)}));
+        for (const CParamByte& b : m_aBlock) {
+            BeginDecl(a++);
+            AppendHex(m_strOut, static_cast<unsigned>(b.nValue), true, b.nDigits);
+            switch (b.eComment) {
+            case EParamComment::None:
+                EndLine();
+                break;
+            case EParamComment::Text:
+                EndComment(b.strComment);
+                break;
+            case EParamComment::WordLow:
+                // A word's low byte has the room of a comment, left blank.
+                m_strOut += ";    ";
+                m_strOut += kEol;
+                break;
+            }
+        }
     }
 
     void AssignValue(int a, int nValue) {
@@ -196,23 +221,10 @@ private:
     }
 
     void AssignBlock(int a) {
-        AssignValue(a, 0x54);
-        AssignValue(a + 1, 0x44);
-        for (int nOffset : {2, 3}) {
-            int nValue = nOffset == 2 ? Byte2() : Byte3();
-            BeginAssign(a + nOffset);
-            AppendHex(m_strOut, static_cast<unsigned>(nValue >> 4), true);
-            AppendHex(m_strOut, static_cast<unsigned>(nValue & 0xF), true);
+        for (const CParamByte& b : m_aBlock) {
+            BeginAssign(a++);
+            AppendHex(m_strOut, static_cast<unsigned>(b.nValue), true, b.nDigits);
             EndLine();
-        }
-        AssignValue(a + 4, m_d.m_nMsgCount);
-        AssignValue(a + 5, m_d.m_nFKeyByte);
-        int nWords = 2 + (m_d.HasPasswordWord() ? 1 : 0) + (m_d.HasCharSetWord() ? 1 : 0);
-        const int anWords[] = {m_d.m_nMsgStart, m_d.m_nEnableStart, m_d.m_nPassword,
-                               m_d.m_nCharSet};
-        for (int i = 0; i < nWords; ++i) {
-            AssignValue(a + 6 + 2 * i, (anWords[i] >> 8) & 0xFF);
-            AssignValue(a + 7 + 2 * i, anWords[i] & 0xFF);
         }
     }
 
@@ -243,11 +255,11 @@ private:
             AppendHex(m_strOut, static_cast<unsigned>(c), false, 2);
             m_strOut += ";  //";
             if (c & kCtrlEdit)
-                AppendFormat(m_strOut, Text(IDS_CMT_EDIT), {a, 2});
+                AppendFormat(m_strOut, Text(IDS_CMT_EDIT), {a, kEditNotifyBit});
             else
                 m_strOut += Text(IDS_CMT_NOEDIT);
             if (c & kCtrlAck)
-                AppendFormat(m_strOut, Text(IDS_CMT_ACK), {a, 1});
+                AppendFormat(m_strOut, Text(IDS_CMT_ACK), {a, kAckNotifyBit});
             else
                 m_strOut += Text(IDS_CMT_NOACK);
             m_strOut += Text((c & kCtrlPassword) ? IDS_CMT_EDITPASSWORD : IDS_CMT_NOPASSWORD);
@@ -287,40 +299,12 @@ private:
     CTdCfgSink& m_sink;
     std::string m_strOut;
     std::string m_astrText[IDS_CMT_VALUE - IDS_CMT_LANGUAGE + 1];
+    std::vector<CParamByte> m_aBlock;
     bool m_bOk = true;
 };
 
 } // namespace
 
-bool CTdCfgData::WriteAwl(CTdCfgSink& sink) const {
-    if (!IsWritable())
-        return false;
-    return CAwlWriter(*this, sink).Write();
-}
-
-bool CTdCfgData::WriteAwlFile(CTdCfgText* pReason) const {
-    if (pReason)
-        *pReason = {};
-    std::string strReason;
-    if (!IsWritable(&strReason)) {
-        if (pReason)
-            *pReason = {TD_TR("TdCfgReasons", "the configuration cannot be written: %1"),
-                        {strReason}};
-        return false;
-    }
-    CTdCfgFileReplace file(m_strFileName);
-    if (!file.Open() || !CAwlWriter(*this, file).Write() || !file.Commit()) {
-        if (pReason)
-            *pReason = file.GetErrorText();
-        return false;
-    }
-    return true;
-}
-
-bool CTdCfgData::WriteAwlFile(std::string* pstrReason) const {
-    CTdCfgText reason;
-    const bool bOk = WriteAwlFile(&reason);
-    if (pstrReason)
-        *pstrReason = reason.Fill();
-    return bOk;
+bool WriteAwlText(const CTdCfgData& d, CTdCfgSink& sink) {
+    return CAwlWriter(d, sink).Write();
 }

@@ -13,10 +13,10 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    int m_nRT22Language = 0; // list 1005, six languages
-    int m_nZR08Language = 0; // list 1008, English and German
-    int m_nCharSetIndex;     // list 1006; entry 5 stands for code 256
-    int m_nDisplayType;      // radio group 1052: 0 ZR08, 1 RT22
+    int m_nRT22Language = 0; // list IDC_P2_RT22_LANGUAGE, six languages
+    int m_nZR08Language = 0; // list IDC_P2_ZR08_LANGUAGE, English and German
+    int m_nCharSetIndex;     // list IDC_P2_CHARSET; entry 5 stands for code 256
+    int m_nDisplayType;      // radio group IDC_P2_ZR08: 0 ZR08, 1 RT22
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;

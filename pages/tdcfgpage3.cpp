@@ -2,17 +2,17 @@
 
 #include "resource.h"
 #include "tdcfgdata.h"
+#include "tdcfgformat.h"
 #include "tdddx.h"
 #include "tdwizardsheet.h"
-
-#include <QString>
 
 #include <cctype>
 
 namespace {
 
-// Index of the "Yes" button of each group.
+// Index of the "Yes" and the "No" button of each group.
 constexpr int kYes = 0;
+constexpr int kNo = 1;
 // Digits of the password.
 constexpr int kPasswordChars = 4;
 
@@ -24,7 +24,7 @@ int LeadingNumber(const std::string& strText) {
             break;
         nValue = nValue * 10 + (c - '0');
         // The length check keeps a taken text to 4 digits; stop short of overflow anyway.
-        if (nValue > 0xFFFF)
+        if (nValue > kMaxWordValue)
             break;
     }
     return static_cast<int>(nValue);
@@ -51,11 +51,11 @@ void CTdCfgPage3::OnInitPage() {
 bool CTdCfgPage3::OnSetActive() {
     GetSheet()->SetWizardButtons(TDWIZB_BACK | TDWIZB_NEXT);
     const CTdCfgData& data = GetData();
-    m_nTimeOfDayRadio = 1 - data.m_bTimeOfDayMenu;
-    m_nForceRadio = 1 - data.m_bForceMenu;
-    m_nPasswordRadio = data.m_bPassword ? 0 : 1;
+    m_nTimeOfDayRadio = data.m_bTimeOfDayMenu ? kYes : kNo;
+    m_nForceRadio = data.m_bForceMenu ? kYes : kNo;
+    m_nPasswordRadio = data.m_bPassword ? kYes : kNo;
     // Zero-padded to four digits; a longer number from a file shows whole.
-    m_strPasswordText = QString::asprintf("%04d", data.m_nPassword).toStdString();
+    m_strPasswordText = FormatPassword(data.m_nPassword);
     UpdateData(false);
     UpdateVisibility();
     return CTdCfgPage::OnSetActive();
@@ -65,8 +65,8 @@ bool CTdCfgPage3::OnKillActive() {
     if (!CTdCfgPage::OnKillActive())
         return false;
     CTdCfgData& data = GetData();
-    data.m_bTimeOfDayMenu = 1 - m_nTimeOfDayRadio;
-    data.m_bForceMenu = 1 - m_nForceRadio;
+    data.m_bTimeOfDayMenu = m_nTimeOfDayRadio == kYes ? 1 : 0;
+    data.m_bForceMenu = m_nForceRadio == kYes ? 1 : 0;
     data.m_bPassword = m_nPasswordRadio == kYes;
     // Kept also with the protection off, so that it is there when it is
     // switched on again.

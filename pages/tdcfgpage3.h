@@ -13,10 +13,10 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    int m_nTimeOfDayRadio = 0;     // radio group 1019
-    int m_nForceRadio = 0;         // radio group 1010
-    int m_nPasswordRadio = 1;      // radio group 1012
-    std::string m_strPasswordText; // edit 1014, at most 4 digits
+    int m_nTimeOfDayRadio = 0;     // radio group IDC_P3_TIMEOFDAY_YES
+    int m_nForceRadio = 0;         // radio group IDC_P3_FORCE_YES
+    int m_nPasswordRadio = 1;      // radio group IDC_P3_PASSWORD_YES
+    std::string m_strPasswordText; // edit IDC_P3_PASSWORD, at most 4 digits
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;

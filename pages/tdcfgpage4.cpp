@@ -14,7 +14,7 @@ constexpr int kMaxSpinMByte = 32;
 // The parameter block holds the byte number in one byte: a typed number may
 // go beyond the spin's range, but not beyond that.
 constexpr int kMinMByte = 0;
-constexpr int kMaxMByte = 255;
+constexpr int kMaxMByte = kMaxFKeyByte;
 
 } // namespace
 

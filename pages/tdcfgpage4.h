@@ -11,8 +11,8 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    int m_nUpdateSel = 0; // list 1015: update interval code 0..15
-    int m_nMByte = 0;     // edit 1022: byte n of Mn
+    int m_nUpdateSel = 0; // list IDC_P4_UPDATE: update interval code 0..15
+    int m_nMByte = 0;     // edit IDC_P4_MBYTE: byte n of Mn
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;

@@ -36,7 +36,7 @@ bool CTdCfgPage5::OnSetActive() {
     GetSheet()->SetWizardButtons(TDWIZB_BACK | TDWIZB_NEXT);
     const CTdCfgData& data = GetData();
     // Any size but 20 shows as the 40-character mode.
-    m_nModeRadio = data.m_nMsgChars == 20 ? 0 : 1;
+    m_nModeRadio = data.m_nMsgChars == kRowBytes ? 0 : 1;
     // Shown as it stands; leaving the page limits it.
     m_nCount = data.m_nMsgCount;
     UpdateData(false);

@@ -12,8 +12,8 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    int m_nModeRadio = 0; // radio group 1008/1009: 0 = 20 characters, 1 = 40 characters
-    int m_nCount = 1;     // edit 1024: number of messages
+    int m_nModeRadio = 0; // radio group IDC_P5_MODE20: 0 = 20 characters, 1 = 40 characters
+    int m_nCount = 1;     // edit IDC_P5_COUNT: number of messages
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;

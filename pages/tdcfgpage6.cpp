@@ -17,14 +17,17 @@
 namespace {
 
 // Each offset is stored in a 16-bit word of the data block.
-constexpr int kMaxOffset = 0xFFFF;
+constexpr int kMaxOffset = kMaxWordValue;
 
 // True when the layout has a problem of kind eFault in region eRegion.
-bool HasProblem(const std::vector<CTdCfgLayoutProblem>& aProblems, ETdCfgLayoutFault eFault,
-                ETdCfgRegion eRegion) {
-    return std::any_of(aProblems.begin(), aProblems.end(), [&](const CTdCfgLayoutProblem& p) {
-        return p.m_eFault == eFault && p.m_eRegion == eRegion;
-    });
+// The problem eFault of region eRegion, or null.
+const CTdCfgLayoutProblem* FindProblem(const std::vector<CTdCfgLayoutProblem>& aProblems,
+                                       ETdCfgLayoutFault eFault, ETdCfgRegion eRegion) {
+    const auto it =
+        std::find_if(aProblems.begin(), aProblems.end(), [&](const CTdCfgLayoutProblem& p) {
+            return p.m_eFault == eFault && p.m_eRegion == eRegion;
+        });
+    return it == aProblems.end() ? nullptr : &*it;
 }
 
 bool HasOverlap(const std::vector<CTdCfgLayoutProblem>& aProblems) {
@@ -100,15 +103,12 @@ bool CTdCfgPage6::OnKillActive() {
     };
     for (const auto& edit : aEdits) {
         // Every start is within a word already, as each edit's check made sure.
-        if (!HasProblem(aProblems, ETdCfgLayoutFault::EndBeyondWord, edit.eRegion))
+        const CTdCfgLayoutProblem* pProblem =
+            FindProblem(aProblems, ETdCfgLayoutFault::EndBeyondWord, edit.eRegion);
+        if (!pProblem)
             continue;
-        for (const CTdCfgRegionRange& r : GetLayoutRegions(layout)) {
-            if (r.m_eRegion != edit.eRegion)
-                continue;
-            const auto nLength = static_cast<int>(r.m_nEnd - r.m_nFirst);
-            TdDdvMinMaxInt(*this, edit.nId, static_cast<int>(r.m_nFirst), 0,
-                           kMaxOffset + 1 - nLength);
-        }
+        TdDdvMinMaxInt(*this, edit.nId, static_cast<int>(pProblem->m_nStart), 0,
+                       static_cast<int>(pProblem->m_nHighestStart));
         return false;
     }
     if (HasOverlap(aProblems)) {

@@ -14,9 +14,9 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    int m_nMsgOffset = 32;    // edit 1006: first byte of the message texts
-    int m_nEnableOffset = 12; // edit 1003: first byte of the enable flags
-    int m_nBlockOffset = 0;   // edit 1026: first byte of the parameter block
+    int m_nMsgOffset = 32;    // edit IDC_P6_MSG: first byte of the message texts
+    int m_nEnableOffset = 12; // edit IDC_P6_ENABLE: first byte of the enable flags
+    int m_nBlockOffset = 0;   // edit IDC_P6_BLOCK: first byte of the parameter block
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;

@@ -126,9 +126,3 @@ void CTdDlgBase::OnSpinDelta(int nId, std::function<void(int)> fnHandler) {
     if (auto* pSpin = GetDlgItemAs<CTdSpin>(nId))
         QObject::connect(pSpin, &CTdSpin::deltaPos, pSpin, std::move(fnHandler));
 }
-
-void CTdDlgBase::OnSelChange(int nId, std::function<void()> fnHandler) {
-    if (auto* pCombo = GetDlgItemAs<QComboBox>(nId))
-        QObject::connect(pCombo, &QComboBox::activated, pCombo,
-                         [fn = std::move(fnHandler)](int) { fn(); });
-}

@@ -22,7 +22,6 @@ public:
     CTdDlgBase(const CTdDlgBase&) = delete;
     CTdDlgBase& operator=(const CTdDlgBase&) = delete;
 
-    const DlgTemplate* GetTemplate() const { return m_pTemplate; }
     bool HasControls() const { return m_bCreated; }
 
     // The control with id nId, or null.
@@ -51,10 +50,9 @@ public:
     QWidget* GetFirstTabStop() const;
 
     // Handlers by control id: a click of a button, radio button or check
-    // box; a step of a spin control; a new selection of a drop-down list.
+    // box; a step of a spin control.
     void OnClicked(int nId, std::function<void()> fnHandler);
     void OnSpinDelta(int nId, std::function<void(int nDelta)> fnHandler);
-    void OnSelChange(int nId, std::function<void()> fnHandler);
 
 protected:
     // Builds the controls into pHost once.

@@ -28,7 +28,6 @@ constexpr int kPageWidth = 400;
 constexpr int kPageHeight = 185;
 constexpr const char* kFont = "MS Sans Serif";
 constexpr int kPointSize = 8;
-constexpr const char* kPageTitle = "Dispomat";
 
 // Page 1: destination file and data block number.
 constexpr CtlTemplate kPage1[] = {
@@ -61,8 +60,8 @@ constexpr CtlTemplate kPage2[] = {
      0},
     {IDC_STATIC, Static, 120, 29, 253, 10,
      TD_TR("CTdCfgPage2", "Which type of TD would you like to configure?"), 0},
-    {IDC_P2_ZR08, Radio, 135, 44, 39, 10, "ZR08", kRadioFirst},
-    {IDC_P2_RT22, Radio, 199, 44, 82, 10, TD_TR("CTdCfgPage2", "RT22 from Kelvane"), 0},
+    {IDC_P2_ZR08, Radio, 135, 44, 39, 10, kZr08Name, kRadioFirst},
+    {IDC_P2_RT22, Radio, 199, 44, 82, 10, kRt22Name, 0},
     {IDC_STATIC, Static, 120, 59, 249, 12,
      TD_TR("CTdCfgPage2", "Select the language you like the TD to support:"), 0},
     {IDC_P2_RT22_LANGUAGE, DropList, 121, 72, 87, 79, "", kFocus, kLanguageNames,
@@ -290,7 +289,7 @@ constexpr CtlTemplate kEmbeddedData[] = {
 
 constexpr DlgTemplate Page(int nId, std::span<const CtlTemplate> aControls,
                            const char* pszContext) {
-    return {nId, kPageWidth, kPageHeight, kPageTitle, kFont, kPointSize, aControls, pszContext};
+    return {nId, kPageWidth, kPageHeight, kTdCaption, kFont, kPointSize, aControls, pszContext};
 }
 
 constexpr std::array kTemplates = {

@@ -11,6 +11,9 @@
 // texts is its pszContext.
 #include "tdcfgtrmark.h"
 
+// The caption of every page and of the wizard's own message boxes.
+constexpr const char* kTdCaption = "Dispomat";
+
 // Id of a control that no code refers to (labels, pictures, frames).
 constexpr int IDC_STATIC = -1;
 

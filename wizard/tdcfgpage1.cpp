@@ -4,6 +4,7 @@
 #include "tdaccessible.h"
 #include "tdcfgdata.h"
 #include "tdcfgfilecheck.h"
+#include "tdcfgvalidation.h"
 #include "tdddx.h"
 #include "tdfiledlg.h"
 #include "tdmodal.h"
@@ -17,11 +18,10 @@ namespace {
 
 // Shortest path that counts as a file name.
 constexpr size_t kMinFileNameChars = 4;
-// The data block number the spin keeps to.
+// The lowest data block number; the highest is the model's kMaxDbNumber.
 constexpr int kMinDbNumber = 1;
-constexpr int kMaxDbNumber = 32;
-// The numbers a data block can have.
-constexpr int kMaxDbNumberAny = 65535;
+// The highest number the spin steps to; a higher one is typed.
+constexpr int kMaxSpinDbNumber = 32;
 
 } // namespace
 
@@ -77,7 +77,7 @@ bool CTdCfgPage1::OnKillActive() {
     // the spin can still step it into range.
     const int nNumberCtl =
         GetDlgItem(IDC_P1_DBNUMBER)->isEnabled() ? IDC_P1_DBNUMBER : IDC_P1_DBSPIN;
-    if (!TdDdvMinMaxInt(*this, nNumberCtl, m_nDbNumber, kMinDbNumber, kMaxDbNumberAny))
+    if (!TdDdvMinMaxInt(*this, nNumberCtl, m_nDbNumber, kMinDbNumber, kMaxDbNumber))
         return false;
     CTdCfgData& data = GetData();
     data.m_nDbNumber = m_nDbNumber;
@@ -122,6 +122,6 @@ void CTdCfgPage1::OnBrowse() {
 void CTdCfgPage1::OnDeltaposSpin(int nDelta) {
     // A text that is no integer is reported; the number last taken is used.
     UpdateData(true);
-    m_nDbNumber = StepTdNumber(m_nDbNumber, nDelta, kMinDbNumber, kMaxDbNumber);
+    m_nDbNumber = StepTdNumber(m_nDbNumber, nDelta, kMinDbNumber, kMaxSpinDbNumber);
     UpdateData(false);
 }

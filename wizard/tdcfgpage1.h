@@ -14,8 +14,8 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    std::string m_strFileName; // edit 1000
-    int m_nDbNumber = 1;       // edit 1002
+    std::string m_strFileName; // edit IDC_P1_FILENAME
+    int m_nDbNumber = 1;       // edit IDC_P1_DBNUMBER
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;

@@ -103,28 +103,37 @@ TEST(CTdCfgData, IsWritableRefusesWhatTheFileCannotCarry) {
         void (*pfnBreak)(CTdCfgData&);
         const char* pszReason;
     } const aCases[] = {
-        {"language", [](CTdCfgData& d) { d.m_nLanguage = 6; }, "language"},
-        {"update rate", [](CTdCfgData& d) { d.m_nUpdateRate = -1; }, "update"},
-        {"character set", [](CTdCfgData& d) { d.m_nCharSet = 5; }, "character set"},
-        {"no messages", [](CTdCfgData& d) { d.m_nMsgCount = 0; }, "message count"},
-        {"81 messages", [](CTdCfgData& d) { d.m_nMsgCount = 81; }, "message count"},
-        {"message size", [](CTdCfgData& d) { d.m_nMsgChars = 30; }, "message size"},
-        {"M byte", [](CTdCfgData& d) { d.m_nFKeyByte = 256; }, "function-key"},
-        {"negative block", [](CTdCfgData& d) { d.m_nBlockStart = -2; }, "parameter block start"},
-        {"block beyond a word", [](CTdCfgData& d) { d.m_nBlockStart = 70000; }, "parameter block"},
-        {"negative messages", [](CTdCfgData& d) { d.m_nMsgStart = -1; }, "message start"},
+        {"language", [](CTdCfgData& d) { d.m_nLanguage = 6; }, "language index 6 is not 0..5"},
+        {"update rate", [](CTdCfgData& d) { d.m_nUpdateRate = -1; },
+         "update interval code -1 is not 0..15"},
+        {"character set", [](CTdCfgData& d) { d.m_nCharSet = 5; },
+         "character set code 5 is unknown"},
+        {"no messages", [](CTdCfgData& d) { d.m_nMsgCount = 0; }, "message count 0 is not 1..80"},
+        {"81 messages", [](CTdCfgData& d) { d.m_nMsgCount = 81; }, "message count 81 is not 1..80"},
+        {"message size", [](CTdCfgData& d) { d.m_nMsgChars = 30; },
+         "message size 30 is not 20 or 40"},
+        {"M byte", [](CTdCfgData& d) { d.m_nFKeyByte = 256; },
+         "function-key byte M256 is not M0..M255"},
+        {"negative block", [](CTdCfgData& d) { d.m_nBlockStart = -2; },
+         "parameter block start -2 is not 0 to 65535"},
+        {"block beyond a word", [](CTdCfgData& d) { d.m_nBlockStart = 70000; },
+         "parameter block start 70000 is not 0 to 65535"},
+        {"negative messages", [](CTdCfgData& d) { d.m_nMsgStart = -1; },
+         "message start -1 is not 0 to 65535"},
         {"password word", [](CTdCfgData& d) { d.m_bPassword = true, d.m_nPassword = 70000; },
-         "password"},
-        {"flags on block", [](CTdCfgData& d) { d.m_nEnableStart = 9; }, "overlap"},
-        {"messages on flags", [](CTdCfgData& d) { d.m_nMsgStart = 12; }, "overlap"},
+         "password 70000 does not fit a word"},
+        {"flags on block", [](CTdCfgData& d) { d.m_nEnableStart = 9; },
+         "enable flags overlap the parameter block"},
+        {"messages on flags", [](CTdCfgData& d) { d.m_nMsgStart = 12; },
+         "messages overlap the enable flags"},
         {"pointer on block", [](CTdCfgData& d) { d.m_bBlockPointer = true, d.m_nBlockStart = 1; },
-         "overlap"},
+         "pointer word overlaps the parameter block"},
         {"pointer on flags",
          [](CTdCfgData& d) {
              d.m_bBlockPointer = true, d.m_nBlockStart = 40, d.m_nEnableStart = 1;
              d.m_nMsgStart = 60;
          },
-         "overlap"},
+         "pointer word overlaps the enable flags"},
     };
     for (const Case& c : aCases) {
         CTdCfgData d;
@@ -132,7 +141,7 @@ TEST(CTdCfgData, IsWritableRefusesWhatTheFileCannotCarry) {
         c.pfnBreak(d);
         std::string strReason;
         EXPECT_FALSE(d.IsWritable(&strReason)) << c.pszName;
-        EXPECT_NE(strReason.find(c.pszReason), std::string::npos) << c.pszName << ": " << strReason;
+        EXPECT_EQ(strReason, c.pszReason) << c.pszName;
     }
 }
 

@@ -84,4 +84,20 @@ TEST(CheckLayout, NamesEachProblem) {
     }
 }
 
+// A region that runs past the word's reach carries its start and the highest
+// start at which it would fit: 65536 less its length.
+TEST(CheckLayout, EndBeyondWordCarriesTheHighestStart) {
+    CTdCfgData d;
+    d.m_nMsgStart = 65000;
+    d.m_nMsgCount = 80;
+    d.m_nMsgChars = 20;
+    const std::vector<CTdCfgLayoutProblem> aProblems = CheckLayout(d);
+    ASSERT_EQ(aProblems.size(), 1u);
+    EXPECT_EQ(aProblems[0].m_eFault, ETdCfgLayoutFault::EndBeyondWord);
+    EXPECT_EQ(aProblems[0].m_eRegion, ETdCfgRegion::Messages);
+    EXPECT_EQ(aProblems[0].m_nAddress, 66599);
+    EXPECT_EQ(aProblems[0].m_nStart, 65000);
+    EXPECT_EQ(aProblems[0].m_nHighestStart, 63936);
+}
+
 } // namespace

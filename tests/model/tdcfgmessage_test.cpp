@@ -30,9 +30,15 @@ void PutField(Message& msg, int p, std::initializer_list<uint8_t> ab) {
 }
 
 TEST(FieldLength, FollowsTheHighNibbleOnly) {
-    for (int f = 0; f < 256; ++f) {
-        int nWant = (f >> 4) == 0 ? 2 : ((f >> 4) == 1 || (f >> 4) == 3) ? 4 : 6;
-        EXPECT_EQ(FieldLength(static_cast<uint8_t>(f)), nWant) << f;
+    // By format code 0..15: no value, signed word, signed double word,
+    // unsigned word, unsigned double word, real, then the codes without a
+    // format, which take the most room.
+    constexpr int kWant[16] = {2, 4, 6, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    for (int nCode = 0; nCode < 16; ++nCode) {
+        for (int nDigits = 0; nDigits < 16; ++nDigits) {
+            const auto nFormat = static_cast<uint8_t>(nCode * 16 + nDigits);
+            EXPECT_EQ(FieldLength(nFormat), kWant[nCode]) << int{nFormat};
+        }
     }
 }
 
