@@ -302,7 +302,8 @@ public:
         if (first.Next() && first.Get().find("VW0") != std::string_view::npos) {
             if (!first.TakeValue(&nBlockStart) || nBlockStart > kMaxWordValue) {
                 m_cur = first;
-                return Fail(ETdCfgReadStatus::NoValue, {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VW0"}});
+                return Fail(ETdCfgReadStatus::NoValue,
+                            {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VW0"}});
             }
             bPointer = true;
         } else if (FindBlockAddress(begin, &nBlockStart, &m_abImage)) {
@@ -360,8 +361,9 @@ private:
         if (!ReadByte(nBlock + kParamMsgCount, &nValue))
             return false;
         if (nValue < 1 || nValue > kMaxMessages)
-            return Fail(ETdCfgReadStatus::BadMsgCount,
-                        {TD_TR("TdCfgReasons", "message count %1 is not 1..80"), {std::to_string(nValue)}});
+            return Fail(
+                ETdCfgReadStatus::BadMsgCount,
+                {TD_TR("TdCfgReasons", "message count %1 is not 1..80"), {std::to_string(nValue)}});
         m_d.m_nMsgCount = nValue;
         if (!ReadByte(nBlock + kParamFKeyByte, &m_d.m_nFKeyByte))
             return false;
@@ -380,7 +382,8 @@ private:
                 return false;
             if (!IsValidCharSet(nCode))
                 return Fail(ETdCfgReadStatus::BadCharSet,
-                            {TD_TR("TdCfgReasons", "character set %1 is unknown"), {std::to_string(nCode)}});
+                            {TD_TR("TdCfgReasons", "character set %1 is unknown"),
+                             {std::to_string(nCode)}});
             m_d.m_nCharSet = nCode;
         } else if (!bits.m_bCharSet4) {
             m_d.m_nCharSet = kCharSetOriginal;
@@ -401,14 +404,17 @@ private:
                 return false;
             for (int i = 0; i < m_d.m_nMsgChars; ++i) {
                 if (!m_cur.TakeValue(&nValue))
-                    return Fail(ETdCfgReadStatus::NoValue,
-                                {TD_TR("TdCfgReasons", "a byte has no value (byte %1 of message %2)"),
-                                 {std::to_string(i), std::to_string(v + 1)}});
+                    return Fail(
+                        ETdCfgReadStatus::NoValue,
+                        {TD_TR("TdCfgReasons", "a byte has no value (byte %1 of message %2)"),
+                         {std::to_string(i), std::to_string(v + 1)}});
                 m_d.m_abMsgText[v][i] = static_cast<uint8_t>(nValue & 0xFF);
                 if (!m_cur.Next())
-                    return Fail(ETdCfgReadStatus::MessageTooShort,
-                                {TD_TR("TdCfgReasons", "the file ends inside a message (line after byte %1 of message %2)"),
-                                 {std::to_string(i), std::to_string(v + 1)}});
+                    return Fail(
+                        ETdCfgReadStatus::MessageTooShort,
+                        {TD_TR("TdCfgReasons",
+                               "the file ends inside a message (line after byte %1 of message %2)"),
+                         {std::to_string(i), std::to_string(v + 1)}});
             }
         }
 
@@ -477,8 +483,9 @@ private:
         if (!SearchByte(a))
             return false;
         if (!m_cur.TakeValue(pnValue))
-            return Fail(ETdCfgReadStatus::NoValue,
-                        {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VB" + std::to_string(a)}});
+            return Fail(
+                ETdCfgReadStatus::NoValue,
+                {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VB" + std::to_string(a)}});
         return true;
     }
 

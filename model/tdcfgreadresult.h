@@ -33,7 +33,7 @@ enum class ETdCfgReadStatus {
 // (counted from 1) where reading stopped and what was expected there.
 struct CTdCfgReadResult {
     ETdCfgReadStatus m_eStatus = ETdCfgReadStatus::Ok;
-    int m_nLine = 0;       // 1-based line number, 0 when the failure belongs to no line
+    int m_nLine = 0; // 1-based line number, 0 when the failure belongs to no line
     // The reason with what was searched for or found wrong, such as "a byte
     // is missing (%1)" with "VB4"; empty where the description says it all.
     CTdCfgText m_what;

@@ -63,9 +63,8 @@ bool CTdCfgWizard::ConfirmFileArg() const {
     // buttons answer it.
     const QString strAsk = LoadTdQString(IDS_NOT_AWL);
     const qsizetype nQuestion = strAsk.lastIndexOf(QLatin1Char('\n')) + 1;
-    const QString strText = strAsk.left(nQuestion) +
-                            QString::fromStdString(m_strFileArgProblem) + QLatin1Char('\n') +
-                            strAsk.mid(nQuestion);
+    const QString strText = strAsk.left(nQuestion) + QString::fromStdString(m_strFileArgProblem) +
+                            QLatin1Char('\n') + strAsk.mid(nQuestion);
     return TdMessageBox(strText, TDMB_YESNO | TDMB_ICONQUESTION) == TDID_YES;
 }
 

@@ -368,7 +368,8 @@ bool CTdCfgFileReplace::Commit() {
         // The temporary name means nothing to the user; the destination does.
         const int nErrno = errno;
         Discard();
-        m_error = {TD_TR("TdCfgReasons", "cannot rename over '%1': %2"), {m_strTarget, std::strerror(nErrno)}};
+        m_error = {TD_TR("TdCfgReasons", "cannot rename over '%1': %2"),
+                   {m_strTarget, std::strerror(nErrno)}};
         return false;
     }
     m_strTemp.clear();
@@ -392,7 +393,8 @@ void CTdCfgFileReplace::Discard() {
         if (bRestored)
             ::unlink(m_strBackup.c_str());
         else
-            m_error.m_aMore.push_back({TD_TR("TdCfgReasons", "its old text is kept in '%1'"), {m_strBackup}});
+            m_error.m_aMore.push_back(
+                {TD_TR("TdCfgReasons", "its old text is kept in '%1'"), {m_strBackup}});
         m_strBackup.clear();
     }
     if (!m_strTemp.empty()) {

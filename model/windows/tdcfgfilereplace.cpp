@@ -107,8 +107,9 @@ CTdCfgFileReplace::~CTdCfgFileReplace() {
 
 // nErrno is a Windows error code here, from GetLastError.
 bool CTdCfgFileReplace::Fail(const char* pszWhat, int nErrno) {
-    m_error = {pszWhat, {m_strTemp.empty() ? m_strTarget : m_strTemp,
-                         DescribeWindowsError(static_cast<unsigned long>(nErrno))}};
+    m_error = {pszWhat,
+               {m_strTemp.empty() ? m_strTarget : m_strTemp,
+                DescribeWindowsError(static_cast<unsigned long>(nErrno))}};
     Discard();
     return false;
 }
@@ -123,7 +124,8 @@ bool CTdCfgFileReplace::Open() {
     m_strTarget = m_strPath;
     std::wstring strTarget;
     if (!ConvertUtf8ToWide(m_strTarget, &strTarget))
-        return Fail(TD_TR("TdCfgReasons", "cannot use the file name '%1': %2"), ERROR_NO_UNICODE_TRANSLATION);
+        return Fail(TD_TR("TdCfgReasons", "cannot use the file name '%1': %2"),
+                    ERROR_NO_UNICODE_TRANSLATION);
 
     // A device (NUL, CON, COM1) is not a file: the file system calls it
     // missing, and moving onto it would fail only after writing. Ask the
@@ -180,34 +182,40 @@ bool CTdCfgFileReplace::Open() {
         const std::string strTemp = strStem + szSuffix;
         std::wstring strWide;
         if (!ConvertUtf8ToWide(strTemp, &strWide))
-            return Fail(TD_TR("TdCfgReasons", "cannot use the file name '%1': %2"), ERROR_NO_UNICODE_TRANSLATION);
+            return Fail(TD_TR("TdCfgReasons", "cannot use the file name '%1': %2"),
+                        ERROR_NO_UNICODE_TRANSLATION);
         HANDLE h = CreateFileW(strWide.c_str(), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD nError = GetLastError();
             if (nError == ERROR_FILE_EXISTS || nError == ERROR_ALREADY_EXISTS)
                 continue;
-            return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"), static_cast<int>(nError));
+            return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"),
+                        static_cast<int>(nError));
         }
         m_strTemp = strTemp;
         m_nFd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
         if (m_nFd < 0) {
             CloseHandle(h);
-            return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"), ERROR_TOO_MANY_OPEN_FILES);
+            return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"),
+                        ERROR_TOO_MANY_OPEN_FILES);
         }
         // The new file is what the old one was: hidden or a system file,
         // and open to whom the old one was open, no wider.
         if (bInfo) {
             if (const DWORD nError = acl.Apply(h); nError != ERROR_SUCCESS)
-                return Fail(TD_TR("TdCfgReasons", "cannot keep the access list of '%1': %2"), static_cast<int>(nError));
+                return Fail(TD_TR("TdCfgReasons", "cannot keep the access list of '%1': %2"),
+                            static_cast<int>(nError));
             if ((info.dwFileAttributes & kKeptAttributes) != 0 &&
                 !SetFileAttributesW(strWide.c_str(), (info.dwFileAttributes & kKeptAttributes) |
                                                          FILE_ATTRIBUTE_ARCHIVE))
-                return Fail(TD_TR("TdCfgReasons", "cannot keep the attributes of '%1': %2"), static_cast<int>(GetLastError()));
+                return Fail(TD_TR("TdCfgReasons", "cannot keep the attributes of '%1': %2"),
+                            static_cast<int>(GetLastError()));
         }
         return true;
     }
-    return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"), ERROR_FILE_EXISTS);
+    return Fail(TD_TR("TdCfgReasons", "cannot create a temporary file beside '%1': %2"),
+                ERROR_FILE_EXISTS);
 }
 
 bool CTdCfgFileReplace::Write(std::string_view strText) {
@@ -219,7 +227,8 @@ bool CTdCfgFileReplace::Write(std::string_view strText) {
         const DWORD nChunk = nLeft > 0x40000000 ? 0x40000000 : static_cast<DWORD>(nLeft);
         DWORD nWritten = 0;
         if (!WriteFile(HandleOf(m_nFd), p, nChunk, &nWritten, nullptr))
-            return Fail(TD_TR("TdCfgReasons", "cannot write '%1': %2"), static_cast<int>(GetLastError()));
+            return Fail(TD_TR("TdCfgReasons", "cannot write '%1': %2"),
+                        static_cast<int>(GetLastError()));
         p += nWritten;
         nLeft -= nWritten;
     }
@@ -232,7 +241,8 @@ bool CTdCfgFileReplace::Commit() {
     // The text must be on disk before the move makes it the file, so that a
     // power cut leaves either the old file or the new one, never an empty one.
     if (!FlushFileBuffers(HandleOf(m_nFd)))
-        return Fail(TD_TR("TdCfgReasons", "cannot flush '%1': %2"), static_cast<int>(GetLastError()));
+        return Fail(TD_TR("TdCfgReasons", "cannot flush '%1': %2"),
+                    static_cast<int>(GetLastError()));
     const int nFd = m_nFd;
     m_nFd = -1;
     if (_close(nFd) != 0)

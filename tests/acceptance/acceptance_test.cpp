@@ -205,8 +205,7 @@ TEST_F(AcceptanceTest, TypicalRunInGermanWritesTheSameFile) {
     CTdModalScript script;
     RunTypical(strPath, script);
     ASSERT_FALSE(script.GetBoxes().empty());
-    EXPECT_EQ(script.GetLastText().toStdString(),
-              "Die Datei „" + strPath + "“ wurde gespeichert.");
+    EXPECT_EQ(script.GetLastText().toStdString(), "Die Datei „" + strPath + "“ wurde gespeichert.");
     EXPECT_EQ(ReadFile(strPath), ReadGolden("typical.awl"));
 }
 

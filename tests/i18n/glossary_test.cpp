@@ -21,10 +21,8 @@ struct CTerm {
 // The original texts spell "acknowledge" without its c and "message" once
 // with three s: both spellings count.
 constexpr CTerm kGlossary[] = {
-    {R"(\bdata block)", "Datenbaustein"},
-    {R"(\benable flag)", "Freigabebit"},
-    {R"(\bmes+ages?\b|\bmessage\(s\))", "Meldung"},
-    {R"(\bac?knowledg)", "quittier"},
+    {R"(\bdata block)", "Datenbaustein"},           {R"(\benable flag)", "Freigabebit"},
+    {R"(\bmes+ages?\b|\bmessage\(s\))", "Meldung"}, {R"(\bac?knowledg)", "quittier"},
     {R"(\bfunction keys?\b)", "Funktionstaste"},
 };
 
@@ -77,8 +75,8 @@ TEST(GlossaryTest, NoTranslationHoldsEnglishReasonWords) {
         if (const QRegularExpressionMatch match = kEnglish.match(entry.strTranslation);
             match.hasMatch())
             strFound += entry.strContext.toStdString() + " \"" +
-                        entry.strTranslation.toStdString() + "\": " +
-                        match.captured().toStdString() + "\n";
+                        entry.strTranslation.toStdString() +
+                        "\": " + match.captured().toStdString() + "\n";
     }
     EXPECT_GT(nReasons, 0);
     EXPECT_EQ(strFound, "");

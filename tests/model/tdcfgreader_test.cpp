@@ -336,7 +336,8 @@ TEST_P(ReadAwlBad, FailsWithTheDefaults) {
     CTdCfgData d = Dirty();
     CTdCfgReadResult result;
     EXPECT_FALSE(d.ReadAwl(c.fnText(), &result));
-    EXPECT_EQ(result.m_eStatus, c.eStatus) << result.Describe() << " '" << result.m_what.Fill() << "'";
+    EXPECT_EQ(result.m_eStatus, c.eStatus)
+        << result.Describe() << " '" << result.m_what.Fill() << "'";
     if (c.nLine) {
         EXPECT_EQ(result.m_nLine, c.nLine);
     }
@@ -433,7 +434,8 @@ TEST(ReadAwl, LongLinesAreReadInPieces) {
     s = Replace(s, "AUTHOR : Dispomat", "AUTHOR : " + std::string(1000, 'z'));
     CTdCfgData d;
     CTdCfgReadResult result;
-    EXPECT_TRUE(d.ReadAwl(s, &result)) << result.Describe() << result.m_nLine << result.m_what.Fill();
+    EXPECT_TRUE(d.ReadAwl(s, &result))
+        << result.Describe() << result.m_nLine << result.m_what.Fill();
     // 240 blanks leave room for the whole assignment in the first piece;
     // with 250 the name ends the first piece and the value begins the next,
     // so the piece with the name has no value.

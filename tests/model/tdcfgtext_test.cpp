@@ -14,7 +14,8 @@ TEST(TdCfgText, FillsPlaceholdersInOnePass) {
         const char* pszWant;
     };
     const Case aCases[] = {
-        {"cannot write to '%1': %2", {"/tmp/a.awl", "Permission denied"},
+        {"cannot write to '%1': %2",
+         {"/tmp/a.awl", "Permission denied"},
          "cannot write to '/tmp/a.awl': Permission denied"},
         {"„%1“: %2 (%1)", {"x", "y"}, "„x“: y (x)"},
         {"%2 vor %1", {"eins", "zwei"}, "zwei vor eins"},

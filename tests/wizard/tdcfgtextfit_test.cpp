@@ -97,10 +97,10 @@ void CheckTexts(QWidget* pRoot, const QString& strWhere, std::vector<std::string
         for (int i = 0; i < pCombo->count(); ++i) {
             const QString strWhy = ComboMisfit(pCombo, pCombo->itemText(i));
             if (!strWhy.isEmpty())
-                aMisfits.push_back(QStringLiteral("%1, list %2, entry \"%3\": %4")
-                                       .arg(strWhere, pCombo->objectName(), pCombo->itemText(i),
-                                            strWhy)
-                                       .toStdString());
+                aMisfits.push_back(
+                    QStringLiteral("%1, list %2, entry \"%3\": %4")
+                        .arg(strWhere, pCombo->objectName(), pCombo->itemText(i), strWhy)
+                        .toStdString());
         }
     }
     for (QWidget* pWidget : pRoot->findChildren<QWidget*>()) {

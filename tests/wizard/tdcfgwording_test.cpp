@@ -110,9 +110,9 @@ TEST_F(WordingTest, WriterFailuresAreToldInGerman) {
     const std::string strFifo = PathOf("rohr");
     ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
     const std::string astrDestinations[] = {
-        "",                             // no name
-        strFolder,                      // a directory
-        strFifo,                        // not a regular file
+        "",                            // no name
+        strFolder,                     // a directory
+        strFifo,                       // not a regular file
         PathOf("fehlt") + "/ziel.awl", // no folder for the temporary file
     };
     for (const std::string& strDestination : astrDestinations) {
@@ -137,7 +137,8 @@ TEST_F(WordingTest, WriterFailuresAreToldInGerman) {
 TEST_F(WordingTest, RefusalsAndQuestionsAreGerman) {
     const CTdTranslationScope german({QStringLiteral("de")});
     QStringList aTexts;
-    for (const int nId : {IDS_NO_FILE, IDS_CANNOT_CREATE, IDS_OVERLAP, IDS_ASK_POINTER, IDS_NOT_AWL})
+    for (const int nId :
+         {IDS_NO_FILE, IDS_CANNOT_CREATE, IDS_OVERLAP, IDS_ASK_POINTER, IDS_NOT_AWL})
         aTexts << LoadTdQString(nId);
     aTexts << QCoreApplication::translate("CTdDataExchange", "Please enter an integer.")
            << QCoreApplication::translate("CTdDataExchange",
