@@ -3,8 +3,11 @@
 #include "resource.h"
 #include "tdaccessible.h"
 #include "tdcfgdata.h"
+#include "tdcfgtrmark.h"
 #include "tdddx.h"
+#include "tdintparse.h"
 #include "tdspin.h"
+#include "tdtranslation.h"
 #include "tdwizardsheet.h"
 
 #include <algorithm>
@@ -29,7 +32,8 @@ void CTdCfgPage5::OnInitPage() {
     OnClicked(IDC_P5_MODE20, [this] { OnClickedMode(); });
     OnClicked(IDC_P5_MODE40, [this] { OnClickedMode(); });
     OnSpinDelta(IDC_P5_COUNT_SPIN, [this](int nDelta) { OnDeltaposCountSpin(nDelta); });
-    DescribeTdDlgItem(*this, IDC_P5_COUNT, IDC_P5_COUNT_UNIT);
+    OnTextChanged(IDC_P5_COUNT, [this] { ShowCountUnit(); });
+    ShowCountUnit();
 }
 
 bool CTdCfgPage5::OnSetActive() {
@@ -40,6 +44,7 @@ bool CTdCfgPage5::OnSetActive() {
     // Shown as it stands; leaving the page limits it.
     m_nCount = data.m_nMsgCount;
     UpdateData(false);
+    ShowCountUnit();
     return CTdCfgPage::OnSetActive();
 }
 
@@ -67,4 +72,16 @@ void CTdCfgPage5::OnDeltaposCountSpin(int nDelta) {
     UpdateData(true);
     m_nCount = StepTdNumber(m_nCount, nDelta, kMinCount, kMaxCount);
     UpdateData(false);
+}
+
+void CTdCfgPage5::ShowCountUnit() {
+    int nCount = 0;
+    const bool bOne =
+        ParseTdInteger(GetDlgItemText(IDC_P5_COUNT).toStdString(), &nCount) && nCount == 1;
+    // Two entries of the catalogue, both "Message(s)" in English.
+    SetDlgItemText(IDC_P5_COUNT_UNIT,
+                   bOne ? TranslateTd("TdCfgCountOfOne", TD_TR("TdCfgCountOfOne", "Message(s)"))
+                        : TranslateTd("CTdCfgPage5", TD_TR("CTdCfgPage5", "Message(s)")));
+    // The count's description is the unit, as the screen shows it.
+    DescribeTdDlgItem(*this, IDC_P5_COUNT, IDC_P5_COUNT_UNIT);
 }

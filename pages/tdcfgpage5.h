@@ -22,4 +22,7 @@ protected:
 private:
     void OnClickedMode();
     void OnDeltaposCountSpin(int nDelta);
+    // The unit after the count: English says "Message(s)" for any count, a
+    // language with a singular of its own shows it after a count of 1.
+    void ShowCountUnit();
 };

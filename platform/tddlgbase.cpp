@@ -126,3 +126,9 @@ void CTdDlgBase::OnSpinDelta(int nId, std::function<void(int)> fnHandler) {
     if (auto* pSpin = GetDlgItemAs<CTdSpin>(nId))
         QObject::connect(pSpin, &CTdSpin::deltaPos, pSpin, std::move(fnHandler));
 }
+
+void CTdDlgBase::OnTextChanged(int nId, std::function<void()> fnHandler) {
+    if (auto* pEdit = GetDlgItemAs<QLineEdit>(nId))
+        QObject::connect(pEdit, &QLineEdit::textChanged, pEdit,
+                         [fn = std::move(fnHandler)] { fn(); });
+}

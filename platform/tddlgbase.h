@@ -53,6 +53,8 @@ public:
     // box; a step of a spin control.
     void OnClicked(int nId, std::function<void()> fnHandler);
     void OnSpinDelta(int nId, std::function<void(int nDelta)> fnHandler);
+    // Calls fnHandler whenever the text of edit nId changes, typed or set.
+    void OnTextChanged(int nId, std::function<void()> fnHandler);
 
 protected:
     // Builds the controls into pHost once.

@@ -531,6 +531,13 @@ Legen Sie fest, ab welchem Byte im Datenbaustein die Meldungstexte liegen.
     </message>
 </context>
 <context>
+    <name>TdCfgCountOfOne</name>
+    <message>
+        <source>Message(s)</source>
+        <translation>Meldung</translation>
+    </message>
+</context>
+<context>
     <name>TdCfgLanguages</name>
     <message>
         <source>English</source>

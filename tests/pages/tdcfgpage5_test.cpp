@@ -1,9 +1,11 @@
 #include "pagefixture.h"
 #include "resource.h"
 #include "tdmodalscript.h"
+#include "tdtranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +210,47 @@ TEST_F(Page5Test, WorksFromTheKeyboard) {
     EXPECT_EQ(wizard.m_data.m_nMsgChars, 40);
     EXPECT_EQ(wizard.m_data.m_nMsgCount, 4);
     EXPECT_TRUE(script.GetBoxes().empty());
+}
+
+// The unit after the count follows the count as shown, typed, stepped or
+// set: German has a singular of its own, English says "Message(s)" for any
+// count. A screen reader hears the same unit as the count's description.
+TEST_F(Page5Test, UnitAfterTheCountFollowsTheCount) {
+    struct Case {
+        const char* pszLanguage; // empty for English
+        const char* pszOne;
+        const char* pszOther;
+    } const aCases[] = {
+        {"", "Message(s)", "Message(s)"},
+        {"de", "Meldung", "Meldungen"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszLanguage);
+        const CTdTranslationScope language(
+            *c.pszLanguage ? QStringList{QString::fromLatin1(c.pszLanguage)} : QStringList{});
+        CTdModalScript script;
+        StartOnPage(5, Taking(Record(40, 1)));
+        auto* pUnit = FindControl<QLabel>(m_pWizard.get(), IDC_P5_COUNT_UNIT);
+        ASSERT_NE(pUnit, nullptr);
+        const auto expectUnit = [&](const char* pszUnit, const char* pszWhen) {
+            EXPECT_EQ(pUnit->text(), QString::fromUtf8(pszUnit)) << pszWhen;
+            EXPECT_EQ(Edit(IDC_P5_COUNT)->accessibleDescription(), QString::fromUtf8(pszUnit))
+                << pszWhen;
+        };
+        expectUnit(c.pszOne, "entered with 1");
+        TypeInto(IDC_P5_COUNT, "12");
+        expectUnit(c.pszOther, "12 typed");
+        TypeInto(IDC_P5_COUNT, " 1 ");
+        expectUnit(c.pszOne, "1 typed with blanks");
+        ClickSpin(IDC_P5_COUNT_SPIN, -1);
+        expectUnit(c.pszOther, "stepped to 2");
+        ClickSpin(IDC_P5_COUNT_SPIN, +1);
+        expectUnit(c.pszOne, "stepped back to 1");
+        TypeInto(IDC_P5_COUNT, "");
+        expectUnit(c.pszOther, "nothing typed");
+        EXPECT_TRUE(script.GetBoxes().empty());
+        m_pWizard.reset();
+    }
 }
 
 } // namespace
