@@ -116,6 +116,14 @@ grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" || {
 failures=0
 step_no=0
 transcript=""
+# keep_speech NAME BEFORE: what Orca said after log line BEFORE becomes the
+# next step's transcript, which expect and gap read.
+keep_speech() {
+    step_no=$((step_no + 1))
+    transcript="$work/$(printf '%02d' "$step_no")-$1.txt"
+    tail -n +"$(($2 + 1))" "$log" | grep "SPEECH OUTPUT" |
+        sed -E "s/^.*SPEECH OUTPUT: '(.*)' ?\{.*$/\1/" >"$transcript" || true
+}
 # step NAME KEY...: types the keys, waits for Orca and keeps what it said.
 step() {
     local name="$1"
@@ -127,10 +135,7 @@ step() {
         sleep 0.3
     done
     settle
-    step_no=$((step_no + 1))
-    transcript="$work/$(printf '%02d' "$step_no")-$name.txt"
-    tail -n +"$((before + 1))" "$log" | grep "SPEECH OUTPUT" |
-        sed -E "s/^.*SPEECH OUTPUT: '(.*)' ?\{.*$/\1/" >"$transcript" || true
+    keep_speech "$name" "$before"
 }
 # expect WHAT REGEX: the last step's speech holds a line matching REGEX.
 expect() {
@@ -153,10 +158,7 @@ orcakey() {
     sleep 0.2
     xdotool keyup Caps_Lock
     settle
-    step_no=$((step_no + 1))
-    transcript="$work/$(printf '%02d' "$step_no")-$name.txt"
-    tail -n +"$((before + 1))" "$log" | grep "SPEECH OUTPUT" |
-        sed -E "s/^.*SPEECH OUTPUT: '(.*)' ?\{.*$/\1/" >"$transcript" || true
+    keep_speech "$name" "$before"
 }
 # typed NAME TEXT: types the text, waits for Orca and keeps what it said.
 typed() {
@@ -164,10 +166,7 @@ typed() {
     before=$(wc -l <"$log")
     xdotool type --delay 30 "$2"
     settle
-    step_no=$((step_no + 1))
-    transcript="$work/$(printf '%02d' "$step_no")-$name.txt"
-    tail -n +"$((before + 1))" "$log" | grep "SPEECH OUTPUT" |
-        sed -E "s/^.*SPEECH OUTPUT: '(.*)' ?\{.*$/\1/" >"$transcript" || true
+    keep_speech "$name" "$before"
 }
 # gap WHAT REGEX: like expect, for what Orca is known not to say yet; it is
 # reported, and counts as a failure only once Orca does say it (so that the
@@ -193,10 +192,7 @@ start() {
     xdotool search --sync --onlyvisible --pid "$wizard" >/dev/null
     sleep 1
     settle
-    step_no=$((step_no + 1))
-    transcript="$work/$(printf '%02d' "$step_no")-$name.txt"
-    tail -n +"$((before + 1))" "$log" | grep "SPEECH OUTPUT" |
-        sed -E "s/^.*SPEECH OUTPUT: '(.*)' ?\{.*$/\1/" >"$transcript" || true
+    keep_speech "$name" "$before"
 }
 stop() {
     kill "$wizard" 2>/dev/null || true
