@@ -13,21 +13,18 @@
 
 int main(int argc, char** argv) {
     // --help and --version are answered without a display, before the GUI
-    // starts; the usage names the program as it was called.
-    QStringList astrArgs;
-    for (int i = 0; i < argc; ++i)
-        astrArgs << QString::fromLocal8Bit(argv[i]);
+    // starts; the usage names the program as it was called. Paths are kept
+    // as the bytes the system gave, without re-encoding.
+    const std::vector<std::string> aArgv(argv, argv + argc);
     CTdCfgCmdLine cmdLine;
-    const ETdCfgCmdRequest eRequest = cmdLine.ParseArgs(astrArgs);
+    const ETdCfgCmdRequest eRequest = cmdLine.ParseArgs(aArgv);
     if (eRequest != ETdCfgCmdRequest::Run) {
-        const QCoreApplication app(argc, argv);
-        const QByteArray abText =
-            (eRequest == ETdCfgCmdRequest::Help ? cmdLine.GetHelpText()
-                                                : CTdCfgCmdLine::GetVersionText())
-                .toLocal8Bit();
-        const bool bWritten = std::fwrite(abText.constData(), 1, abText.size(), stdout) ==
-                                  std::size_t(abText.size()) &&
-                              std::fflush(stdout) == 0;
+        const std::string strText = eRequest == ETdCfgCmdRequest::Help
+                                        ? cmdLine.GetHelpText()
+                                        : CTdCfgCmdLine::GetVersionText();
+        const bool bWritten =
+            std::fwrite(strText.data(), 1, strText.size(), stdout) == strText.size() &&
+            std::fflush(stdout) == 0;
         if (!bWritten)
             std::fputs("tdwizard: cannot write to standard output\n", stderr);
         return bWritten ? 0 : 1;
@@ -38,7 +35,6 @@ int main(int argc, char** argv) {
     std::optional<CTdCfgDisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
-    // Paths are kept as the bytes the system gave, without re-encoding.
     std::vector<std::string> aArgs;
     for (int i = 1; i < argc; ++i)
         aArgs.emplace_back(argv[i]);

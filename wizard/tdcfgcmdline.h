@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QCommandLineParser>
-#include <QStringList>
-
 #include <string>
 #include <vector>
 
@@ -23,24 +20,22 @@ std::string FindTdCfgFileArg(const std::vector<std::string>& aArgs,
 // What the command line asks for besides the file.
 enum class ETdCfgCmdRequest { Run, Help, Version };
 
-// The wizard's switches, read with Qt's parser: --help (-h) and --version
-// (-v) answer and end the program; every other switch is ignored, and the
-// file is the first argument that is not one (FindTdCfgFileArg). A switch is
-// one word whether it begins with one dash or two ("-help" is --help, "-hv"
-// no switch of ours).
+// The wizard's switches: --help (-h) and --version (-v) answer and end the
+// program, --help first when both are given; every other switch is ignored,
+// and the file is the first argument that is not one (FindTdCfgFileArg). A
+// switch is one word whether it begins with one dash or two ("-help" is
+// --help, "-hv" no switch of ours), and after "--" no argument is a switch of
+// ours. Plain code, so that it answers before any window system starts.
 class CTdCfgCmdLine {
 public:
-    CTdCfgCmdLine();
-
-    // Reads the arguments, the program name first.
-    ETdCfgCmdRequest ParseArgs(const QStringList& astrArgs);
+    // Reads the arguments, the program name first (it names the program in
+    // the usage).
+    ETdCfgCmdRequest ParseArgs(const std::vector<std::string>& aArgs);
     // The usage, as --help prints it.
-    QString GetHelpText() const;
+    std::string GetHelpText() const;
     // The version line, as --version prints it: "tdwizard 1.3".
-    static QString GetVersionText();
+    static std::string GetVersionText();
 
 private:
-    QCommandLineParser m_parser;
-    QCommandLineOption m_optHelp;
-    QCommandLineOption m_optVersion;
+    std::string m_strProgram = "tdwizard";
 };

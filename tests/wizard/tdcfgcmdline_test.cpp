@@ -36,7 +36,7 @@ TEST(CmdLineTest, FirstArgumentThatIsNoSwitchIsTheFile) {
 }
 
 struct RequestCase {
-    QStringList astrArgs; // after the program name
+    std::vector<std::string> aArgs; // after the program name
     ETdCfgCmdRequest eRequest;
 };
 
@@ -58,18 +58,30 @@ TEST(CmdLineTest, HelpAndVersionAnswerEveryOtherSwitchIsIgnored) {
         {{"--versions"}, ETdCfgCmdRequest::Run},
         // After "--" nothing is a switch of ours.
         {{"--", "--help"}, ETdCfgCmdRequest::Run},
+        {{"-", "--help"}, ETdCfgCmdRequest::Help},
+        {{"--h"}, ETdCfgCmdRequest::Help},
+        {{"-version", "--", "-h"}, ETdCfgCmdRequest::Version},
+        {{"-help=1"}, ETdCfgCmdRequest::Run},
     };
     for (const RequestCase& c : aCases) {
+        std::vector<std::string> aArgs{"tdwizard"};
+        aArgs.insert(aArgs.end(), c.aArgs.begin(), c.aArgs.end());
+        std::string strArgs;
+        for (const std::string& strArg : c.aArgs)
+            strArgs += strArg + ' ';
         CTdCfgCmdLine cmdLine;
-        EXPECT_EQ(cmdLine.ParseArgs(QStringList{"tdwizard"} + c.astrArgs), c.eRequest)
-            << c.astrArgs.join(' ').toStdString();
+        EXPECT_EQ(cmdLine.ParseArgs(aArgs), c.eRequest) << strArgs;
     }
 }
 
-TEST(CmdLineTest, UsageNamesTheSwitchesAndTheFileVersionTheProject) {
-    const QString strHelp = CTdCfgCmdLine().GetHelpText();
-    for (const char* pszPart : {"--help", "--version", "[FILE]", "AWL"})
-        EXPECT_TRUE(strHelp.contains(pszPart)) << pszPart << " in " << strHelp.toStdString();
+TEST(CmdLineTest, UsageNamesTheProgramTheSwitchesAndTheFileVersionTheProject) {
+    CTdCfgCmdLine cmdLine;
+    cmdLine.ParseArgs({"/opt/bin/tdwizard", "--help"});
+    const std::string strHelp = cmdLine.GetHelpText();
+    EXPECT_EQ(strHelp.rfind("Usage: /opt/bin/tdwizard [options] [FILE]\n", 0), 0u) << strHelp;
+    for (const char* pszPart : {"-h, --help", "-v, --version", "FILE ", "AWL"})
+        EXPECT_NE(strHelp.find(pszPart), std::string::npos) << pszPart << " in " << strHelp;
+    EXPECT_EQ(strHelp.back(), '\n');
     EXPECT_EQ(CTdCfgCmdLine::GetVersionText(), "tdwizard " TDWIZARD_VERSION "\n");
 }
 
