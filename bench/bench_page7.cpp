@@ -124,7 +124,7 @@ void UndoRedoFullMessage(benchmark::State& state, bool bUndo) {
             state.ResumeTiming();
         }
     }
-    if (page.GetHistory().count() != 1 || page.GetHistory().index() != 1)
+    if (page.GetHistory().GetCount() != 1 || page.GetHistory().GetIndex() != 1)
         state.SkipWithError("undo and redo did not run");
     state.SetItemsProcessed(state.iterations());
 }

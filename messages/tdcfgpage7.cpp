@@ -126,7 +126,7 @@ void CTdCfgPage7::DiscardStaleHistory() {
     if (data.m_nMsgCount != m_nLeftMsgCount || data.m_nMsgChars != m_nLeftMsgChars ||
         std::memcmp(m_abLeftAck, data.m_abMsgAck, sizeof m_abLeftAck) != 0 ||
         std::memcmp(m_abLeftText, data.m_abMsgText, sizeof m_abLeftText) != 0)
-        m_history.clear();
+        m_history.Clear();
 }
 
 bool CTdCfgPage7::OnWizardFinish() {
@@ -199,7 +199,7 @@ void CTdCfgPage7::LoadMessage() {
     const CTdCfgData& data = GetData();
     std::memcpy(m_abMsg, data.m_abMsgText[m_nCurMsg], kMessageBytes);
     m_bMsgAck = data.m_abMsgAck[m_nCurMsg] != 0;
-    m_bWordOpen = false;
+    ++m_nWordEnds;
     const int nCells = GetCellCount();
     for (int k = 0; k < kMessageBytes; ++k)
         m_aCells[k]->setVisible(k < nCells);
@@ -275,33 +275,24 @@ CTdCfgMsgState CTdCfgPage7::GetState() const {
     std::memcpy(state.m_abMsg.data(), m_abMsg, kMessageBytes);
     state.m_bAck = m_bMsgAck;
     state.m_nCell = m_nCurCell;
+    state.m_nWordEnds = m_nWordEnds;
     return state;
 }
 
 void CTdCfgPage7::RecordChange(TdMsgChange eKind, const CTdCfgMsgState& before) {
-    const CTdCfgMsgState after = GetState();
-    const bool bChanged = !after.IsSameMessage(before);
-    const bool bTyping = eKind == TdMsgChange::Typing;
-    // A refused key changes nothing and leaves the word as it was; a
-    // character typed over its own self changes nothing either, but the word
-    // goes on behind it, so the step still joins the word and is dropped if
-    // it cannot.
-    if (!bChanged && !(bTyping && m_bWordOpen))
-        return;
-    auto* pStep = new CTdCfgMsgUndo(*this, m_nCurMsg, eKind, bTyping && m_bWordOpen, before, after);
-    pStep->setObsolete(!bChanged);
-    m_history.push(pStep);
-    m_bWordOpen = bTyping;
+    m_history.Record({m_nCurMsg, eKind, before, GetState()});
 }
 
 void CTdCfgPage7::Undo() {
-    m_bWordOpen = false;
-    m_history.undo();
+    ++m_nWordEnds;
+    if (const CTdCfgMsgStep* pStep = m_history.Undo())
+        RestoreMessage(pStep->m_nMsg, pStep->m_before);
 }
 
 void CTdCfgPage7::Redo() {
-    m_bWordOpen = false;
-    m_history.redo();
+    ++m_nWordEnds;
+    if (const CTdCfgMsgStep* pStep = m_history.Redo())
+        RestoreMessage(pStep->m_nMsg, pStep->m_after);
 }
 
 void CTdCfgPage7::RestoreMessage(int nMsg, const CTdCfgMsgState& state) {
@@ -318,7 +309,6 @@ void CTdCfgPage7::RestoreMessage(int nMsg, const CTdCfgMsgState& state) {
     m_bMsgAck = state.m_bAck;
     MoveCursorTo(std::min(state.m_nCell, GetCellCount() - 1));
     RefreshGrid();
-    m_bWordOpen = false;
 }
 
 void CTdCfgPage7::PasteText(const QString& strText) {
@@ -372,13 +362,13 @@ void CTdCfgPage7::OnCellDelete(int nIndex) {
 }
 
 void CTdCfgPage7::OnCellMoveLeft(int nIndex) {
-    m_bWordOpen = false;
+    ++m_nWordEnds;
     if (nIndex > 0)
         MoveCursorTo(nIndex - 1);
 }
 
 void CTdCfgPage7::OnCellMoveRight(int nIndex) {
-    m_bWordOpen = false;
+    ++m_nWordEnds;
     if (nIndex < GetCellCount() - 1)
         MoveCursorTo(nIndex + 1);
 }
@@ -395,7 +385,7 @@ void CTdCfgPage7::OnCellCopy() const {
 }
 
 void CTdCfgPage7::OnToggleInsert() {
-    m_bWordOpen = false;
+    ++m_nWordEnds;
     m_bInsert = !m_bInsert;
     m_strMode = GetModeText();
     SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
@@ -426,7 +416,7 @@ void CTdCfgPage7::OnEmbeddedData() {
         RemoveField(msg, loc.m_nStart, loc.m_nLength);
     RefreshGrid();
     RecordChange(TdMsgChange::Field, before);
-    m_bWordOpen = false;
+    ++m_nWordEnds;
 }
 
 void CTdCfgPage7::OnPreviousMessage() {

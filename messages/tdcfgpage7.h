@@ -2,11 +2,10 @@
 
 #include "tdcfgdata.h"
 #include "tdcfgmessage.h"
-#include "tdcfgmsgundo.h"
+#include "tdcfgmsghistory.h"
 #include "tdcfgpage.h"
 
 #include <QString>
-#include <QUndoStack>
 
 #include <array>
 #include <cstdint>
@@ -88,7 +87,7 @@ public:
 
     TdConstMessage GetWorkingMessage() const { return TdConstMessage(m_abMsg); }
     bool GetWorkingAck() const { return m_bMsgAck; }
-    const QUndoStack& GetHistory() const { return m_history; }
+    const CTdCfgMsgHistory& GetHistory() const { return m_history; }
     int GetCurCell() const { return m_nCurCell; }
     int GetCurMsg() const { return m_nCurMsg; }
     bool IsInsertMode() const { return m_bInsert; }
@@ -115,8 +114,8 @@ private:
     bool TypeAt(int nIndex, uint8_t nByte);
     // The working copy with the cursor, as the history records it.
     CTdCfgMsgState GetState() const;
-    // Records the change from before to the working copy as one step, when
-    // there is one; typing continues the word typed before it.
+    // Records the change from before to the working copy; the history
+    // decides whether it continues the word typed before it.
     void RecordChange(TdMsgChange eKind, const CTdCfgMsgState& before);
     // Discards the history when the record no longer holds the messages as
     // the page left them: another count or size, or a file read meanwhile.
@@ -133,10 +132,11 @@ private:
     bool m_bMsgAck = false;
     int m_nGridKey = 0; // the key whose press started in the grid, 0 for none
 
-    QUndoStack m_history;
-    // Typed characters join the last step until the cursor moves, the mode
-    // switches or another change is made.
-    bool m_bWordOpen = false;
+    CTdCfgMsgHistory m_history;
+    // Actions that end a typed word so far (CTdCfgMsgState::m_nWordEnds):
+    // typed characters join one step until the cursor moves, the mode
+    // switches or another action comes between.
+    unsigned m_nWordEnds = 0;
     // The record's messages as the page last left them.
     int m_nLeftMsgCount = 0;
     int m_nLeftMsgChars = 0;

@@ -118,7 +118,7 @@ TEST_P(Page7Undo, UndoesToTheStartAndRedoesToTheEnd) {
             << "step " << anAfter.size() << " changed nothing";
     }
     const int nSteps = static_cast<int>(c.aSteps.size());
-    ASSERT_EQ(Page().GetHistory().count(), nSteps);
+    ASSERT_EQ(Page().GetHistory().GetCount(), nSteps);
 
     // Undo from the grid, or from the button that opened the dialog.
     for (int i = nSteps - 1; i >= 0; --i) {
@@ -162,7 +162,7 @@ TEST_F(Page7Test, UndoStepsToTheMessageChanged) {
     ClickCell(4);
     Press("<D>");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("thir")));
-    EXPECT_EQ(page.GetHistory().count(), 2);
+    EXPECT_EQ(page.GetHistory().GetCount(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(page.GetCurMsg(), 2);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("third")));
@@ -200,7 +200,7 @@ TEST_F(Page7Test, TypedCharactersMergeIntoOneStep) {
         SCOPED_TRACE(c.pszKeys);
         CTdCfgPage7& page = Open();
         Press(c.pszKeys);
-        EXPECT_EQ(page.GetHistory().count(), c.nSteps);
+        EXPECT_EQ(page.GetHistory().GetCount(), c.nSteps);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Readable(Shown()), Readable(Msg(c.pszAfterOneUndo)));
         m_pWizard.reset();
@@ -211,7 +211,7 @@ TEST_F(Page7Test, TypedCharactersMergeIntoOneStep) {
     Press("ab");
     ClickCell(10);
     Press("cd");
-    EXPECT_EQ(page.GetHistory().count(), 2);
+    EXPECT_EQ(page.GetHistory().GetCount(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("abmp")));
     EXPECT_EQ(page.GetCurCell(), 10);
@@ -256,7 +256,7 @@ TEST_F(Page7Test, HistoryIsDiscardedWhenTheMessagesChangeElsewhere) {
         Next();
         ASSERT_EQ(m_pWizard->GetActiveIndex(), 6);
         const std::string strBefore = Saved(0);
-        EXPECT_EQ(page.GetHistory().canUndo(), c.bKept);
+        EXPECT_EQ(page.GetHistory().CanUndo(), c.bKept);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(page.GetCurMsg(), c.bKept ? 0 : 1);
         if (c.bKept)
