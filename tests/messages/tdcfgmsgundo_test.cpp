@@ -1,6 +1,5 @@
 #include "page7fixture.h"
 #include "resource.h"
-#include "tdcharedit.h"
 #include "tdmodalscript.h"
 
 #include <QApplication>
@@ -66,8 +65,8 @@ protected:
     Screen Capture() const {
         Screen screen{Shown(), Page().GetWorkingAck(), {}, {}};
         for (int k = 0; k < kMessageBytes; ++k) {
-            screen.astrCells.push_back(Page().GetCell(k)->text());
-            screen.abReadOnly.push_back(Page().GetCell(k)->isReadOnly());
+            screen.astrCells.push_back(Cell(k)->text());
+            screen.abReadOnly.push_back(Cell(k)->isReadOnly());
         }
         return screen;
     }
@@ -79,7 +78,7 @@ protected:
         EXPECT_EQ(now.astrCells, want.astrCells);
         EXPECT_EQ(now.abReadOnly, want.abReadOnly);
         EXPECT_EQ(Page().GetCurCell(), nCursor);
-        EXPECT_EQ(QApplication::focusWidget(), Page().GetCell(nCursor));
+        EXPECT_EQ(QApplication::focusWidget(), Cell(nCursor));
     }
 };
 
@@ -171,7 +170,7 @@ TEST_F(Page7Test, UndoStepsToTheMessageChanged) {
     EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 1 of 3");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("first")));
     EXPECT_EQ(page.GetCurCell(), 5);
-    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(5));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(5));
     EXPECT_EQ(Saved(2), Msg("third"));
     EXPECT_TRUE(Button(IDC_P7_NEXT)->isEnabled());
     EXPECT_FALSE(Button(IDC_P7_PREVIOUS)->isEnabled());
