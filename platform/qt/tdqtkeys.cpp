@@ -84,7 +84,14 @@ CTdKeyEvent ToTdKeyEvent(const QKeyEvent& event) {
     if (mods & Qt::MetaModifier)
         key.nModifiers |= TDMOD_META;
     key.bAutoRepeat = event.isAutoRepeat();
-    key.strText = event.text().toStdString();
-    key.eCommand = ToTdCommand(event);
+    const QString strText = event.text();
+    key.strText = strText.toStdString();
+    // A key that types a printable character, without Ctrl, Alt or the
+    // system key, is bound to no command on any platform; asking the
+    // bindings would cost every keystroke several lookups.
+    const bool bTypes = !strText.isEmpty() && strText.front().isPrint() &&
+                        !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!bTypes)
+        key.eCommand = ToTdCommand(event);
     return key;
 }

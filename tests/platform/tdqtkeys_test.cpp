@@ -53,7 +53,7 @@ const KeyCase kKeyCases[] = {
      ETdEditCommand::None},
     {"F12", Qt::Key_F12, Qt::NoModifier, "", ETdKey::F12, 0, 0, ETdEditCommand::None},
     {"F13IsOther", Qt::Key_F13, Qt::NoModifier, "", ETdKey::Other, 0, 0, ETdEditCommand::None},
-    {"ShiftAlone", Qt::Key_Shift, Qt::NoModifier, "", ETdKey::Other, 0, 0, ETdEditCommand::None},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", ETdKey::Escape, 0, 0, ETdEditCommand::None},
 };
 
 void PrintTo(const KeyCase& c, std::ostream* pOut) {
