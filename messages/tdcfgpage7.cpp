@@ -6,6 +6,7 @@
 #include "tdcfgaddress.h"
 #include "tdcfgformat.h"
 #include "tdcfglatin1.h"
+#include "tdcfgruns.h"
 #include "tdcfgsavedlg.h"
 #include "tdclipboard.h"
 #include "tdddx.h"
@@ -203,22 +204,19 @@ void CTdCfgPage7::SaveMessage() {
 }
 
 void CTdCfgPage7::RefreshGrid() {
-    // Only cells whose content or state changed are touched, so a keystroke
-    // costs a few widget updates rather than forty.
-    const TdConstMessage msg(m_abMsg);
-    for (int r = 0; r < 2; ++r) {
-        const TdConstRow row = GetConstMessageRow(msg, r);
-        for (int c = 0; c < kRowBytes; ++c) {
-            const int k = r * kRowBytes + c;
-            CTdCharCell* pCell = m_aCells[k];
-            const bool bField = IsInField(row, c);
-            pCell->SetReadOnly(bField);
+    // One walk of the message gives its characters and fields. Only cells
+    // whose content or state changed are touched, so a keystroke costs a few
+    // widget updates rather than forty.
+    for (const CTdCfgRun& run : SplitMessageRuns(TdConstMessage(m_abMsg), kMessageBytes)) {
+        const int nFirst = run.m_nRow * kRowBytes + run.m_nColumn;
+        // A field's blank cells tell their value's format.
+        const std::string strFormat = run.m_bField ? FieldFormatName(run.m_nFormat) : std::string();
+        for (int i = 0; i < run.m_nLength; ++i) {
+            CTdCharCell* pCell = m_aCells[nFirst + i];
+            pCell->SetReadOnly(run.m_bField);
             // A byte from 0x80 up shows as its Latin-1 character.
-            pCell->ShowChar(bField ? 0 : char16_t(row[c]));
-            // A field's blank cells tell their value's format.
-            pCell->ShowFormatName(bField
-                                      ? FieldFormatName(GetHeadFormat(LocateField(msg, k).m_wHead))
-                                      : std::string());
+            pCell->ShowChar(run.m_bField ? 0 : char16_t(static_cast<uint8_t>(run.m_strText[i])));
+            pCell->ShowFormatName(strFormat);
         }
     }
 }
