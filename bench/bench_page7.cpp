@@ -6,7 +6,7 @@
 // timed separately.
 
 #include "tdcfgwizard.h"
-#include "tdcharedit.h"
+#include "tdqtcharcell.h"
 #include "tdresources.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -49,8 +50,9 @@ void BM_TypeOverwrite(benchmark::State& state) {
     bool bFlip = false;
     for (auto _ : state) {
         bFlip = !bFlip;
-        SendKey(page.GetCell(5), bFlip ? Qt::Key_A : Qt::Key_B, bFlip ? "a" : "b");
-        SendKey(page.GetCell(6), Qt::Key_Left);
+        SendKey(GetTdQtCellWidget(page.GetCell(5)), bFlip ? Qt::Key_A : Qt::Key_B,
+                bFlip ? "a" : "b");
+        SendKey(GetTdQtCellWidget(page.GetCell(6)), Qt::Key_Left);
         if (state.range(0))
             QCoreApplication::processEvents();
     }
@@ -66,12 +68,12 @@ void BM_TypeInsertRowStart(benchmark::State& state) {
     page.OnToggleInsert();
     page.MoveCursorTo(0);
     for (auto _ : state) {
-        SendKey(page.GetCell(0), Qt::Key_X, "x");
-        SendKey(page.GetCell(1), Qt::Key_Backspace);
+        SendKey(GetTdQtCellWidget(page.GetCell(0)), Qt::Key_X, "x");
+        SendKey(GetTdQtCellWidget(page.GetCell(1)), Qt::Key_Backspace);
         if (state.range(0))
             QCoreApplication::processEvents();
     }
-    if (page.GetMessageText().left(20) != "Pump 1 running      ")
+    if (page.GetMessageText().substr(0, 20) != "Pump 1 running      ")
         state.SkipWithError("insert and backspace did not restore the row");
     state.SetItemsProcessed(2 * state.iterations());
 }
@@ -82,8 +84,7 @@ BENCHMARK(BM_TypeInsertRowStart)->Arg(0)->Arg(1)->ArgName("paint")->Unit(benchma
 void BM_PasteRow(benchmark::State& state) {
     auto pWizard = OpenPage7();
     CTdCfgPage7& page = pWizard->m_page7;
-    const QString astrTexts[] = {QStringLiteral("Tank level too high!"),
-                                 QStringLiteral("Pump 1 running      ")};
+    const std::string astrTexts[] = {"Tank level too high!", "Pump 1 running      "};
     int n = 0;
     for (auto _ : state) {
         page.MoveCursorTo(0);
@@ -107,8 +108,8 @@ void UndoRedoFullMessage(benchmark::State& state, bool bUndo) {
     QApplication::clipboard()->setText(QStringLiteral("TANK-LEVEL-TOO-HIGH!CHECK-THE-INLET-NOW!"));
     page.OnCellPaste(0);
     const auto fnKey = [&page](bool bUndoKey) {
-        SendKey(page.GetCell(page.GetCurCell()), bUndoKey ? Qt::Key_Z : Qt::Key_Y, {},
-                Qt::ControlModifier);
+        SendKey(GetTdQtCellWidget(page.GetCell(page.GetCurCell())),
+                bUndoKey ? Qt::Key_Z : Qt::Key_Y, {}, Qt::ControlModifier);
     };
     for (auto _ : state) {
         state.PauseTiming();
@@ -124,7 +125,7 @@ void UndoRedoFullMessage(benchmark::State& state, bool bUndo) {
             state.ResumeTiming();
         }
     }
-    if (page.GetHistory().count() != 1 || page.GetHistory().index() != 1)
+    if (page.GetHistory().GetCount() != 1 || page.GetHistory().GetIndex() != 1)
         state.SkipWithError("undo and redo did not run");
     state.SetItemsProcessed(state.iterations());
 }

@@ -5,20 +5,19 @@
 #include "tdaccessible.h"
 #include "tdcfgaddress.h"
 #include "tdcfgformat.h"
+#include "tdcfglatin1.h"
+#include "tdcfgruns.h"
 #include "tdcfgsavedlg.h"
-#include "tdcharedit.h"
+#include "tdclipboard.h"
 #include "tdddx.h"
 #include "tdembeddeddatadlg.h"
 #include "tdmodal.h"
+#include "tdpagekeys.h"
 #include "tdresources.h"
 #include "tdtranslation.h"
 #include "tdwizardsheet.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QShortcut>
 
 #include <algorithm>
 #include <cstring>
@@ -29,7 +28,7 @@ namespace {
 // What a screen reader calls the format of a field's value, by the format
 // code in the high nibble of its format byte; a code without a value, or
 // without a format, has no data.
-QString FieldFormatName(uint8_t nFormat) {
+std::string FieldFormatName(uint8_t nFormat) {
     static const char* const kNames[] = {
         QT_TRANSLATE_NOOP("CTdCfgPage7", "No Data"),
         QT_TRANSLATE_NOOP("CTdCfgPage7", "Signed Word"),
@@ -39,8 +38,18 @@ QString FieldFormatName(uint8_t nFormat) {
         QT_TRANSLATE_NOOP("CTdCfgPage7", "Real Double Word"),
     };
     const auto nCode = static_cast<unsigned>(GetFormatCode(nFormat));
-    return QCoreApplication::translate("CTdCfgPage7",
-                                       kNames[nCode < std::size(kNames) ? nCode : 0]);
+    return QCoreApplication::translate("CTdCfgPage7", kNames[nCode < std::size(kNames) ? nCode : 0])
+        .toStdString();
+}
+
+// The Latin-1 bytes of UTF-8 text up to its first character above U+00FF
+// (or its first byte that is no UTF-8), which no cell can hold.
+std::string LeadingLatin1(const std::string& strText) {
+    std::string strLatin1;
+    CTdCfgUtf8Error error;
+    if (!Utf8ToLatin1(strText, &strLatin1, &error))
+        Utf8ToLatin1(std::string_view(strText).substr(0, error.m_nOffset), &strLatin1);
+    return strLatin1;
 }
 
 } // namespace
@@ -48,49 +57,30 @@ QString FieldFormatName(uint8_t nFormat) {
 CTdCfgPage7::CTdCfgPage7(CTdCfgData& data, bool bNoFileArg)
     : CTdCfgPage(IDD_PAGE7, data, bNoFileArg) {
     std::memset(m_abMsg, kBlank, sizeof m_abMsg);
-}
-
-QWidget* CTdCfgPage7::CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent) {
-    const auto* pId = std::find(std::begin(IDC_P7_CELLS), std::end(IDC_P7_CELLS), ctl.nId);
-    if (ctl.eKind != CtlKind::Edit || pId == std::end(IDC_P7_CELLS))
-        return nullptr;
-    const int nIndex = static_cast<int>(pId - std::begin(IDC_P7_CELLS));
-    auto* pCell = new CTdCharEdit(pParent);
-    pCell->m_nIndex = nIndex;
-    pCell->m_pPage = this;
-    // A screen reader tells where the cursor is; the cell's text is its character.
-    pCell->setAccessibleName(QCoreApplication::translate("CTdCfgPage7", "Row %1, column %2")
-                                 .arg(nIndex / kRowBytes + 1)
-                                 .arg(nIndex % kRowBytes + 1));
-    m_aCells[nIndex] = pCell;
-    return pCell;
+    for (int k = 0; k < kMessageBytes; ++k)
+        UseCharCell(IDC_P7_CELLS[k], k, *this);
 }
 
 void CTdCfgPage7::OnInitPage() {
+    for (int k = 0; k < kMessageBytes; ++k) {
+        m_aCells[k] = GetCharCell(IDC_P7_CELLS[k]);
+        // A screen reader tells where the cursor is; the cell's text is its character.
+        m_aCells[k]->SetName(QCoreApplication::translate("CTdCfgPage7", "Row %1, column %2")
+                                 .arg(k / kRowBytes + 1)
+                                 .arg(k % kRowBytes + 1)
+                                 .toStdString());
+    }
     OnClicked(IDC_P7_EMBEDDED, [this] { OnEmbeddedData(); });
     OnClicked(IDC_P7_PREVIOUS, [this] { OnPreviousMessage(); });
     OnClicked(IDC_P7_NEXT, [this] { OnNextMessage(); });
     // A cell hands these keys over itself; these serve the page's buttons
     // and a field's read-only cells, whose edit does not claim the keys.
-    // The platform's keys plus Ctrl+Z, and Ctrl+Y and Ctrl+Shift+Z, each once.
-    const auto fnKeys = [](QKeySequence::StandardKey eKey,
-                           std::initializer_list<QKeySequence> aMore) {
-        QList<QKeySequence> aKeys = QKeySequence::keyBindings(eKey);
-        for (const QKeySequence& key : aMore) {
-            if (!aKeys.contains(key))
-                aKeys.append(key);
-        }
-        return aKeys;
-    };
-    auto* pUndo = new QShortcut(this);
-    pUndo->setKeys(fnKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-    auto* pRedo = new QShortcut(this);
-    pRedo->setKeys(fnKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-    for (QShortcut* pShortcut : {pUndo, pRedo})
-        pShortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(pUndo, &QShortcut::activated, this, [this] { Undo(); });
-    connect(pRedo, &QShortcut::activated, this, [this] { Redo(); });
+    SetTdPageHistoryKeys(*this, [this](ETdEditCommand eCommand) {
+        if (eCommand == ETdEditCommand::Undo)
+            Undo();
+        else
+            Redo();
+    });
 }
 
 void CTdCfgPage7::DoDataExchange(CTdDataExchange& dx) {
@@ -126,7 +116,7 @@ void CTdCfgPage7::DiscardStaleHistory() {
     if (data.m_nMsgCount != m_nLeftMsgCount || data.m_nMsgChars != m_nLeftMsgChars ||
         std::memcmp(m_abLeftAck, data.m_abMsgAck, sizeof m_abLeftAck) != 0 ||
         std::memcmp(m_abLeftText, data.m_abMsgText, sizeof m_abLeftText) != 0)
-        m_history.clear();
+        m_history.Clear();
 }
 
 bool CTdCfgPage7::OnWizardFinish() {
@@ -199,10 +189,10 @@ void CTdCfgPage7::LoadMessage() {
     const CTdCfgData& data = GetData();
     std::memcpy(m_abMsg, data.m_abMsgText[m_nCurMsg], kMessageBytes);
     m_bMsgAck = data.m_abMsgAck[m_nCurMsg] != 0;
-    m_bWordOpen = false;
+    ++m_nWordEnds;
     const int nCells = GetCellCount();
     for (int k = 0; k < kMessageBytes; ++k)
-        m_aCells[k]->setVisible(k < nCells);
+        m_aCells[k]->SetVisible(k < nCells);
     MoveCursorTo(0);
     RefreshGrid();
 }
@@ -214,32 +204,29 @@ void CTdCfgPage7::SaveMessage() {
 }
 
 void CTdCfgPage7::RefreshGrid() {
-    // Only cells whose content or state changed are touched, so a keystroke
-    // costs a few widget updates rather than forty.
-    const TdConstMessage msg(m_abMsg);
-    for (int r = 0; r < 2; ++r) {
-        const TdConstRow row = GetConstMessageRow(msg, r);
-        for (int c = 0; c < kRowBytes; ++c) {
-            const int k = r * kRowBytes + c;
-            CTdCharEdit* pCell = m_aCells[k];
-            const bool bField = IsInField(row, c);
-            pCell->SetReadOnly(bField);
+    // One walk of the message gives its characters and fields. Only cells
+    // whose content or state changed are touched, so a keystroke costs a few
+    // widget updates rather than forty.
+    for (const CTdCfgRun& run : SplitMessageRuns(TdConstMessage(m_abMsg), kMessageBytes)) {
+        const int nFirst = run.m_nRow * kRowBytes + run.m_nColumn;
+        // A field's blank cells tell their value's format.
+        const std::string strFormat = run.m_bField ? FieldFormatName(run.m_nFormat) : std::string();
+        for (int i = 0; i < run.m_nLength; ++i) {
+            CTdCharCell* pCell = m_aCells[nFirst + i];
+            pCell->SetReadOnly(run.m_bField);
             // A byte from 0x80 up shows as its Latin-1 character.
-            pCell->ShowChar(bField ? 0 : char16_t(row[c]));
-            // A field's blank cells tell their value's format.
-            pCell->ShowFormatName(
-                bField ? FieldFormatName(GetHeadFormat(LocateField(msg, k).m_wHead)) : QString());
+            pCell->ShowChar(run.m_bField ? 0 : char16_t(static_cast<uint8_t>(run.m_strText[i])));
+            pCell->ShowFormatName(strFormat);
         }
     }
 }
 
-bool CTdCfgPage7::ToMessageByte(QChar ch, uint8_t& nByte) const {
-    const char16_t u = ch.unicode();
+bool CTdCfgPage7::ToMessageByte(char32_t ch, uint8_t& nByte) const {
     // DEL (0x7F) is no character the display shows, and on some systems the
     // Delete key carries it as its text: refused, typed or pasted.
-    constexpr char16_t kLastByte = 0xFF;
-    if (u <= kLastByte && IsTypeableByte(static_cast<uint8_t>(u), GetData().m_nCharSet)) {
-        nByte = static_cast<uint8_t>(u);
+    constexpr char32_t kLastByte = 0xFF;
+    if (ch <= kLastByte && IsTypeableByte(static_cast<uint8_t>(ch), GetData().m_nCharSet)) {
+        nByte = static_cast<uint8_t>(ch);
         return true;
     }
     return false;
@@ -252,18 +239,18 @@ bool CTdCfgPage7::TypeAt(int nIndex, uint8_t nByte) {
 
 void CTdCfgPage7::MoveCursorTo(int nIndex) {
     OnCellFocus(nIndex);
-    m_aCells[nIndex]->setFocus(Qt::OtherFocusReason);
+    m_aCells[nIndex]->SetFocus();
 }
 
 void CTdCfgPage7::OnCellFocus(int nIndex) {
     // Only the cursor's cell is a tab stop, so Tab leaves the grid in one
     // step and brings the user back to the cell last used.
-    m_aCells[m_nCurCell]->setFocusPolicy(Qt::ClickFocus);
+    m_aCells[m_nCurCell]->SetTabStop(false);
     m_nCurCell = nIndex;
-    m_aCells[m_nCurCell]->setFocusPolicy(Qt::StrongFocus);
+    m_aCells[m_nCurCell]->SetTabStop(true);
 }
 
-void CTdCfgPage7::OnCellText(int nIndex, const QString& strText) {
+void CTdCfgPage7::OnCellText(int nIndex, const std::string& strText) {
     OnCellFocus(nIndex);
     const CTdCfgMsgState before = GetState();
     PasteText(strText);
@@ -275,33 +262,24 @@ CTdCfgMsgState CTdCfgPage7::GetState() const {
     std::memcpy(state.m_abMsg.data(), m_abMsg, kMessageBytes);
     state.m_bAck = m_bMsgAck;
     state.m_nCell = m_nCurCell;
+    state.m_nWordEnds = m_nWordEnds;
     return state;
 }
 
 void CTdCfgPage7::RecordChange(TdMsgChange eKind, const CTdCfgMsgState& before) {
-    const CTdCfgMsgState after = GetState();
-    const bool bChanged = !after.IsSameMessage(before);
-    const bool bTyping = eKind == TdMsgChange::Typing;
-    // A refused key changes nothing and leaves the word as it was; a
-    // character typed over its own self changes nothing either, but the word
-    // goes on behind it, so the step still joins the word and is dropped if
-    // it cannot.
-    if (!bChanged && !(bTyping && m_bWordOpen))
-        return;
-    auto* pStep = new CTdCfgMsgUndo(*this, m_nCurMsg, eKind, bTyping && m_bWordOpen, before, after);
-    pStep->setObsolete(!bChanged);
-    m_history.push(pStep);
-    m_bWordOpen = bTyping;
+    m_history.Record({m_nCurMsg, eKind, before, GetState()});
 }
 
 void CTdCfgPage7::Undo() {
-    m_bWordOpen = false;
-    m_history.undo();
+    ++m_nWordEnds;
+    if (const CTdCfgMsgStep* pStep = m_history.Undo())
+        RestoreMessage(pStep->m_nMsg, pStep->m_before);
 }
 
 void CTdCfgPage7::Redo() {
-    m_bWordOpen = false;
-    m_history.redo();
+    ++m_nWordEnds;
+    if (const CTdCfgMsgStep* pStep = m_history.Redo())
+        RestoreMessage(pStep->m_nMsg, pStep->m_after);
 }
 
 void CTdCfgPage7::RestoreMessage(int nMsg, const CTdCfgMsgState& state) {
@@ -318,16 +296,15 @@ void CTdCfgPage7::RestoreMessage(int nMsg, const CTdCfgMsgState& state) {
     m_bMsgAck = state.m_bAck;
     MoveCursorTo(std::min(state.m_nCell, GetCellCount() - 1));
     RefreshGrid();
-    m_bWordOpen = false;
 }
 
-void CTdCfgPage7::PasteText(const QString& strText) {
+void CTdCfgPage7::PasteText(const std::string& strText) {
     const int nLast = GetCellCount() - 1;
     int k = m_nCurCell;
     bool bTyped = false;
-    for (const QChar ch : strText) {
+    for (const char c : LeadingLatin1(strText)) {
         uint8_t nByte = 0;
-        if (!ToMessageByte(ch, nByte))
+        if (!ToMessageByte(static_cast<uint8_t>(c), nByte))
             break;
         bTyped = true;
         if (!TypeAt(k, nByte) || k == nLast)
@@ -342,16 +319,16 @@ void CTdCfgPage7::PasteText(const QString& strText) {
     RefreshGrid();
 }
 
-QString CTdCfgPage7::GetMessageText() const {
+std::string CTdCfgPage7::GetMessageText() const {
     const int nCells = GetCellCount();
-    QString strText;
-    strText.reserve(nCells);
+    std::string strLatin1;
+    strLatin1.reserve(nCells);
     const TdConstMessage msg(m_abMsg);
     for (int k = 0; k < nCells; ++k) {
         const bool bField = IsInField(GetConstMessageRow(msg, k / kRowBytes), k % kRowBytes);
-        strText += bField ? QChar(u' ') : QChar(char16_t(m_abMsg[k]));
+        strLatin1 += static_cast<char>(bField ? kBlank : m_abMsg[k]);
     }
-    return strText;
+    return Latin1ToUtf8(strLatin1);
 }
 
 void CTdCfgPage7::OnCellBackspace(int nIndex) {
@@ -372,13 +349,13 @@ void CTdCfgPage7::OnCellDelete(int nIndex) {
 }
 
 void CTdCfgPage7::OnCellMoveLeft(int nIndex) {
-    m_bWordOpen = false;
+    ++m_nWordEnds;
     if (nIndex > 0)
         MoveCursorTo(nIndex - 1);
 }
 
 void CTdCfgPage7::OnCellMoveRight(int nIndex) {
-    m_bWordOpen = false;
+    ++m_nWordEnds;
     if (nIndex < GetCellCount() - 1)
         MoveCursorTo(nIndex + 1);
 }
@@ -386,22 +363,22 @@ void CTdCfgPage7::OnCellMoveRight(int nIndex) {
 void CTdCfgPage7::OnCellPaste(int nIndex) {
     OnCellFocus(nIndex);
     const CTdCfgMsgState before = GetState();
-    PasteText(QGuiApplication::clipboard()->text());
+    PasteText(GetTdClipboardText());
     RecordChange(TdMsgChange::Paste, before);
 }
 
 void CTdCfgPage7::OnCellCopy() const {
-    QGuiApplication::clipboard()->setText(GetMessageText());
+    SetTdClipboardText(GetMessageText());
 }
 
 void CTdCfgPage7::OnToggleInsert() {
-    m_bWordOpen = false;
+    ++m_nWordEnds;
     m_bInsert = !m_bInsert;
     m_strMode = GetModeText();
     SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
     AnnounceContext();
     // The focus stays on the cell: the new mode is announced.
-    AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
+    AnnounceTd(this, QString::fromStdString(m_aCells[m_nCurCell]->GetDescription()));
 }
 
 void CTdCfgPage7::OnEmbeddedData() {
@@ -426,7 +403,7 @@ void CTdCfgPage7::OnEmbeddedData() {
         RemoveField(msg, loc.m_nStart, loc.m_nLength);
     RefreshGrid();
     RecordChange(TdMsgChange::Field, before);
-    m_bWordOpen = false;
+    ++m_nWordEnds;
 }
 
 void CTdCfgPage7::OnPreviousMessage() {
@@ -434,11 +411,11 @@ void CTdCfgPage7::OnPreviousMessage() {
     if (m_nCurMsg > 0) {
         // The focus moving to the first cell reads its description; a
         // focus that stays there hears the new message announced.
-        const bool bFocusStays = m_aCells[0]->hasFocus();
+        const bool bFocusStays = m_aCells[0]->HasFocus();
         --m_nCurMsg;
         ShowMessage();
         if (bFocusStays)
-            AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
+            AnnounceTd(this, QString::fromStdString(m_aCells[m_nCurCell]->GetDescription()));
     }
 }
 
@@ -447,11 +424,11 @@ void CTdCfgPage7::OnNextMessage() {
     if (m_nCurMsg + 1 < GetMsgCount()) {
         // The focus moving to the first cell reads its description; a
         // focus that stays there hears the new message announced.
-        const bool bFocusStays = m_aCells[0]->hasFocus();
+        const bool bFocusStays = m_aCells[0]->HasFocus();
         ++m_nCurMsg;
         ShowMessage();
         if (bFocusStays)
-            AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
+            AnnounceTd(this, QString::fromStdString(m_aCells[m_nCurCell]->GetDescription()));
     }
 }
 
@@ -465,34 +442,144 @@ void CTdCfgPage7::OnStepMessageKey(int nStep) {
         OnNextMessage();
 }
 
-bool CTdCfgPage7::TakeGridKey(const QKeyEvent& key) {
-    if (!key.isAutoRepeat()) {
-        m_nGridKey = key.key();
+bool CTdCfgPage7::TakeGridKey(const CTdKeyEvent& key) {
+    if (!key.bAutoRepeat) {
+        m_gridKey = key;
+        m_bGridKeyHeld = true;
         return true;
     }
-    return key.key() == m_nGridKey;
+    return m_bGridKeyHeld && key.IsSameKey(m_gridKey);
 }
 
-void CTdCfgPage7::ReleaseGridKey(const QKeyEvent* pKey) {
-    if (!pKey || (!pKey->isAutoRepeat() && pKey->key() == m_nGridKey))
-        m_nGridKey = 0;
+void CTdCfgPage7::ReleaseGridKey(const CTdKeyEvent* pKey) {
+    if (!pKey || (!pKey->bAutoRepeat && m_bGridKeyHeld && pKey->IsSameKey(m_gridKey)))
+        m_bGridKeyHeld = false;
 }
 
-QString CTdCfgPage7::GetModeName() const {
-    return m_bInsert ? QCoreApplication::translate("CTdCfgPage7", "Insert")
-                     : QCoreApplication::translate("CTdCfgPage7", "Overwrite");
+ITdCharCellEvents::EKeyResult CTdCfgPage7::OnCellKey(int nIndex, const CTdKeyEvent& key) {
+    if (!TakeGridKey(key))
+        return EKeyResult::Taken;
+    const bool bCtrl = key.HasCtrl();
+    const bool bAlt = key.HasAlt();
+    const bool bShift = key.HasShift();
+    const bool bCharKey = key.chKey != 0;
+    // Insert is the screen reader's own key; Ctrl+I switches the mode too.
+    if (bCtrl && !bAlt && !bShift && key.chKey == U'I') {
+        OnToggleInsert();
+        return EKeyResult::Taken;
+    }
+    // Clipboard keys first: Shift+Insert pastes rather than toggling the mode.
+    if ((bCtrl && key.chKey == U'V') || (bShift && key.eKey == ETdKey::Insert)) {
+        OnCellPaste(nIndex);
+        return EKeyResult::Taken;
+    }
+    if (bCtrl && (key.chKey == U'C' || key.eKey == ETdKey::Insert)) {
+        OnCellCopy();
+        return EKeyResult::Taken;
+    }
+    // The edit's own undo would bypass the message rules: the page's history
+    // takes these keys.
+    switch (GetTdHistoryCommand(key)) {
+    case ETdEditCommand::Redo:
+        Redo();
+        return EKeyResult::Taken;
+    case ETdEditCommand::Undo:
+        Undo();
+        return EKeyResult::Taken;
+    default:
+        break;
+    }
+    switch (key.eKey) {
+    case ETdKey::Backspace:
+        OnCellBackspace(nIndex);
+        return EKeyResult::Taken;
+    case ETdKey::Delete:
+        OnCellDelete(nIndex);
+        return EKeyResult::Taken;
+    case ETdKey::Left:
+        OnCellMoveLeft(nIndex);
+        return EKeyResult::Taken;
+    case ETdKey::Right:
+        OnCellMoveRight(nIndex);
+        return EKeyResult::Taken;
+    case ETdKey::Insert:
+        OnToggleInsert();
+        return EKeyResult::Taken;
+    case ETdKey::PageUp:
+    case ETdKey::PageDown:
+        if (key.nModifiers == 0) {
+            OnStepMessageKey(key.eKey == ETdKey::PageUp ? -1 : +1);
+            return EKeyResult::Taken;
+        }
+        break;
+    default:
+        break;
+    }
+    // Ctrl with a character key is a shortcut (undo, cut, select all...),
+    // never text, and Alt with one belongs to the dialog; Ctrl+Alt is AltGr
+    // on some systems and does type.
+    if (bCtrl != bAlt && bCharKey)
+        return bAlt ? EKeyResult::Pass : EKeyResult::Taken;
+    // Typing takes exactly what paste takes.
+    const std::string strTyped = LeadingLatin1(key.strText);
+    uint8_t nByte = 0;
+    if (!strTyped.empty() && ToMessageByte(static_cast<uint8_t>(strTyped[0]), nByte)) {
+        OnCellText(nIndex, key.strText);
+        return EKeyResult::Taken;
+    }
+    // Dedicated keys of some keyboards.
+    switch (key.eCommand) {
+    case ETdEditCommand::Paste:
+        OnCellPaste(nIndex);
+        return EKeyResult::Taken;
+    case ETdEditCommand::Copy:
+        OnCellCopy();
+        return EKeyResult::Taken;
+    case ETdEditCommand::Cut:
+        return EKeyResult::Taken;
+    default:
+        break;
+    }
+    // Enter, Escape, Home, End and the like work as in any edit; control
+    // characters without a key of their own are dropped.
+    if (!key.strText.empty() && key.eKey != ETdKey::Enter && key.eKey != ETdKey::Escape &&
+        key.eKey != ETdKey::Tab && key.eKey != ETdKey::Backtab)
+        return EKeyResult::Taken;
+    return EKeyResult::Default;
+}
+
+void CTdCfgPage7::OnCellKeyRelease(int, const CTdKeyEvent& key) {
+    ReleaseGridKey(&key);
+}
+
+void CTdCfgPage7::OnCellFocusOut(int, bool bToCell) {
+    // A key pressed from now on starts outside the grid, unless the focus
+    // only moved on to another cell.
+    if (!bToCell)
+        ReleaseGridKey(nullptr);
+}
+
+void CTdCfgPage7::OnCellStrayClick(int) {
+    // A right or middle click leaves the cursor where it was.
+    MoveCursorTo(m_nCurCell);
+}
+
+std::string CTdCfgPage7::GetModeName() const {
+    return (m_bInsert ? QCoreApplication::translate("CTdCfgPage7", "Insert")
+                      : QCoreApplication::translate("CTdCfgPage7", "Overwrite"))
+        .toStdString();
 }
 
 void CTdCfgPage7::AnnounceContext() {
     // The screen shows "INS" and "OVR", which a screen reader would spell.
     if (QWidget* pMode = GetDlgItem(IDC_P7_MODE))
-        pMode->setAccessibleName(GetModeName());
+        pMode->setAccessibleName(QString::fromStdString(GetModeName()));
     // A reader speaks a change of the focused cell's description: on
     // entering the page, on every step to another message and on switching
     // the mode, the user hears where the message stands.
     const QString strContext =
         QCoreApplication::translate("CTdCfgPage7", "%1, %2, enable bit %3, %4")
             .arg(GetDlgItemText(IDC_P7_GROUP).trimmed(), QString::fromStdString(m_strMsgAddress),
-                 QString::fromStdString(m_strEnableBit), GetModeName());
-    m_aCells[m_nCurCell]->ShowContext(strContext);
+                 QString::fromStdString(m_strEnableBit), QString::fromStdString(GetModeName()));
+    m_aCells[m_nCurCell]->ShowContext(strContext.toStdString());
 }

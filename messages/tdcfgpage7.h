@@ -2,25 +2,20 @@
 
 #include "tdcfgdata.h"
 #include "tdcfgmessage.h"
-#include "tdcfgmsgundo.h"
+#include "tdcfgmsghistory.h"
 #include "tdcfgpage.h"
-
-#include <QString>
-#include <QUndoStack>
+#include "tdcharcell.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-class CTdCharEdit;
-class QKeyEvent;
 
 // Page 7: the message editor, the last page. A grid of 40 one-character
 // cells, laid out like the display's two rows of 20, edits a working copy of
 // one message at a time with the byte rules of the message model; the
 // Embedded Data dialog places, changes and removes fields; Finish saves the
 // message on screen and writes the configuration to the destination file.
-class CTdCfgPage7 : public CTdCfgPage {
+class CTdCfgPage7 : public CTdCfgPage, public ITdCharCellEvents {
 public:
     CTdCfgPage7(CTdCfgData& data, bool bNoFileArg);
 
@@ -40,14 +35,19 @@ public:
     void RefreshGrid();
 
     // Calls from the cells, each with the index 0..39 of the cell concerned.
-    void OnCellText(int nIndex, const QString& strText);
+    EKeyResult OnCellKey(int nIndex, const CTdKeyEvent& key) override;
+    void OnCellKeyRelease(int nIndex, const CTdKeyEvent& key) override;
+    // Types strText (UTF-8) at cell nIndex as one step of the history.
+    void OnCellText(int nIndex, const std::string& strText) override;
+    void OnCellFocus(int nIndex) override;
+    void OnCellFocusOut(int nIndex, bool bToCell) override;
+    void OnCellStrayClick(int nIndex) override;
     void OnCellBackspace(int nIndex);
     void OnCellDelete(int nIndex);
     void OnCellMoveLeft(int nIndex);
     void OnCellMoveRight(int nIndex);
     // Moves the cursor to cell nIndex and gives that cell the focus.
     void MoveCursorTo(int nIndex);
-    void OnCellFocus(int nIndex);
     void OnCellPaste(int nIndex);
     void OnCellCopy() const;
     void OnToggleInsert();
@@ -60,12 +60,12 @@ public:
     // cursor where the change was.
     void RestoreMessage(int nMsg, const CTdCfgMsgState& state);
 
-    // Types strText from the cursor on, character by character under the
+    // Types strText (UTF-8) from the cursor on, character by character under the
     // typing mode in force, up to the end of the message, a line break or the
     // first character that typing refuses; redraws the grid once.
-    void PasteText(const QString& strText);
-    // The text of the working copy (20 or 40 characters), a field as blanks.
-    QString GetMessageText() const;
+    void PasteText(const std::string& strText);
+    // The text of the working copy (20 or 40 characters, UTF-8), a field as blanks.
+    std::string GetMessageText() const;
 
     // The Embedded Data dialog for the field under the cursor, or for a new
     // field at the cursor; OK places or changes the field, Delete removes it.
@@ -78,25 +78,24 @@ public:
 
     // The byte a typed or pasted character stands for; false when the grid
     // refuses it. The one filter for both ways in, so that they cannot differ.
-    bool ToMessageByte(QChar ch, uint8_t& nByte) const;
+    bool ToMessageByte(char32_t ch, uint8_t& nByte) const;
     // A key press that reaches the grid: false for an auto-repeat of a key
     // whose press started outside the grid, such as Space held on a step
     // button, which must not type into the message shown next.
-    bool TakeGridKey(const QKeyEvent& key);
-    // A key released, or the focus gone from the grid: no key is held there.
-    void ReleaseGridKey(const QKeyEvent* pKey);
+    bool TakeGridKey(const CTdKeyEvent& key);
+    // A key released (null: the focus gone from the grid): no key is held there.
+    void ReleaseGridKey(const CTdKeyEvent* pKey);
 
     TdConstMessage GetWorkingMessage() const { return TdConstMessage(m_abMsg); }
     bool GetWorkingAck() const { return m_bMsgAck; }
-    const QUndoStack& GetHistory() const { return m_history; }
+    const CTdCfgMsgHistory& GetHistory() const { return m_history; }
     int GetCurCell() const { return m_nCurCell; }
     int GetCurMsg() const { return m_nCurMsg; }
     bool IsInsertMode() const { return m_bInsert; }
-    CTdCharEdit* GetCell(int nIndex) const { return m_aCells[nIndex]; }
+    CTdCharCell* GetCell(int nIndex) const { return m_aCells[nIndex]; }
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;
-    QWidget* CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent) override;
     void OnInitPage() override;
 
 private:
@@ -105,7 +104,7 @@ private:
     // "INS" or "OVR" for the typing mode in force.
     std::string GetModeText() const;
     // "Insert" or "Overwrite": the mode in words, as screen readers say it.
-    QString GetModeName() const;
+    std::string GetModeName() const;
     // Names the mode for screen readers, and tells the cursor's cell the
     // message, its addresses and the mode, which a screen reader speaks.
     void AnnounceContext();
@@ -115,8 +114,8 @@ private:
     bool TypeAt(int nIndex, uint8_t nByte);
     // The working copy with the cursor, as the history records it.
     CTdCfgMsgState GetState() const;
-    // Records the change from before to the working copy as one step, when
-    // there is one; typing continues the word typed before it.
+    // Records the change from before to the working copy; the history
+    // decides whether it continues the word typed before it.
     void RecordChange(TdMsgChange eKind, const CTdCfgMsgState& before);
     // Discards the history when the record no longer holds the messages as
     // the page left them: another count or size, or a file read meanwhile.
@@ -125,18 +124,21 @@ private:
     std::string m_strEnableBit;
     std::string m_strMsgAddress;
     std::string m_strMode;
-    std::array<CTdCharEdit*, kMessageBytes> m_aCells{};
+    std::array<CTdCharCell*, kMessageBytes> m_aCells{};
     int m_nCurCell = 0;
     uint8_t m_abMsg[kMessageBytes];
     bool m_bInsert = false;
     int m_nCurMsg = 0;
     bool m_bMsgAck = false;
-    int m_nGridKey = 0; // the key whose press started in the grid, 0 for none
+    // The key whose press started in the grid, while one is held.
+    CTdKeyEvent m_gridKey;
+    bool m_bGridKeyHeld = false;
 
-    QUndoStack m_history;
-    // Typed characters join the last step until the cursor moves, the mode
-    // switches or another change is made.
-    bool m_bWordOpen = false;
+    CTdCfgMsgHistory m_history;
+    // Actions that end a typed word so far (CTdCfgMsgState::m_nWordEnds):
+    // typed characters join one step until the cursor moves, the mode
+    // switches or another action comes between.
+    unsigned m_nWordEnds = 0;
     // The record's messages as the page last left them.
     int m_nLeftMsgCount = 0;
     int m_nLeftMsgChars = 0;

@@ -1,6 +1,7 @@
 #include "tddlgbase.h"
 
 #include "tdddx.h"
+#include "tdqtcharcell.h"
 #include "tdspin.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,13 @@ void CTdDlgBase::CreateControls(QWidget* pHost) {
     m_bCreated = true;
     m_aControls =
         BuildTdControls(pHost, *m_pTemplate, [this](const CtlTemplate& ctl, QWidget* pParent) {
+            for (CharCellUse& use : m_aCharCells) {
+                if (use.nId == ctl.nId && ctl.eKind == CtlKind::Edit) {
+                    auto* pCell = new CTdQtCharCell(pParent, use.nIndex, *use.pEvents);
+                    use.pCell = pCell;
+                    return static_cast<QWidget*>(pCell);
+                }
+            }
             return CreateCustomControl(ctl, pParent);
         });
 }
@@ -41,6 +49,18 @@ bool CTdDlgBase::UpdateData(bool bSaveAndValidate) {
 void CTdDlgBase::DoDataExchange(CTdDataExchange&) {}
 
 QWidget* CTdDlgBase::CreateCustomControl(const CtlTemplate&, QWidget*) {
+    return nullptr;
+}
+
+void CTdDlgBase::UseCharCell(int nId, int nIndex, ITdCharCellEvents& events) {
+    m_aCharCells.push_back({nId, nIndex, &events, nullptr});
+}
+
+CTdCharCell* CTdDlgBase::GetCharCell(int nId) const {
+    for (const CharCellUse& use : m_aCharCells) {
+        if (use.nId == nId)
+            return use.pCell;
+    }
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tdcharcell.h"
 #include "tddlgbuilder.h"
 
 #include <QString>
@@ -56,6 +57,12 @@ public:
     // Calls fnHandler whenever the text of edit nId changes, typed or set.
     void OnTextChanged(int nId, std::function<void()> fnHandler);
 
+    // Makes edit nId a character cell, whose events go to events with
+    // nIndex; call before the controls are built (from the constructor).
+    void UseCharCell(int nId, int nIndex, ITdCharCellEvents& events);
+    // Character cell nId once the controls are built, or null.
+    CTdCharCell* GetCharCell(int nId) const;
+
 protected:
     // Builds the controls into pHost once.
     void CreateControls(QWidget* pHost);
@@ -69,4 +76,11 @@ private:
     const DlgTemplate* m_pTemplate;
     std::vector<CTdBuiltControl> m_aControls;
     bool m_bCreated = false;
+    struct CharCellUse {
+        int nId;
+        int nIndex;
+        ITdCharCellEvents* pEvents;
+        CTdCharCell* pCell;
+    };
+    std::vector<CharCellUse> m_aCharCells;
 };

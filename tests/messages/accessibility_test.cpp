@@ -5,7 +5,6 @@
 #include "page7fixture.h"
 #include "resource.h"
 #include "tdaccessible.h"
-#include "tdcharedit.h"
 #include "tdmodalscript.h"
 #include "tdspin.h"
 #include "tdtranslation.h"
@@ -88,7 +87,7 @@ void ExpectToldTruly(QWidget* pRoot, const std::string& strWhere,
         const std::string strControl =
             strWhere + ", control " + pWidget->objectName().toStdString();
         const auto it = anExpected.find(pWidget->objectName().toInt());
-        if (dynamic_cast<CTdCharEdit*>(pWidget)) {
+        if (dynamic_cast<CTdQtCharCell*>(pWidget)) {
             EXPECT_TRUE(kCellName.match(NameOf(pWidget)).hasMatch()) << strControl;
         } else if (qobject_cast<QLineEdit*>(pWidget) || qobject_cast<QComboBox*>(pWidget) ||
                    qobject_cast<CTdSpin*>(pWidget)) {
@@ -253,9 +252,10 @@ Page7Told ToldOnPage7(const CTdCfgPage7& page) {
     // The mode is told in words; the rest as shown.
     for (QWidget* pWidget : std::span(apWidgets).first(3))
         EXPECT_EQ(NameOf(pWidget), ShownText(pWidget)) << pWidget->objectName().toStdString();
-    return {NameOf(apWidgets[0]),    NameOf(apWidgets[1]),
-            NameOf(apWidgets[2]),    NameOf(apWidgets[3]),
-            ShownText(apWidgets[3]), DescriptionOf(page.GetCell(page.GetCurCell()))};
+    return {
+        NameOf(apWidgets[0]),    NameOf(apWidgets[1]),
+        NameOf(apWidgets[2]),    NameOf(apWidgets[3]),
+        ShownText(apWidgets[3]), DescriptionOf(GetTdQtCellWidget(page.GetCell(page.GetCurCell())))};
 }
 
 void ExpectTold(const Page7Told& told, const Page7Told& expected) {
@@ -353,7 +353,7 @@ TEST_F(AccessibilityTest, CellsTellTheirPlaceCharacterAndField) {
     Press("<R>");
     for (const Cell& cell : aCells) {
         SCOPED_TRACE(cell.nIndex);
-        QAccessibleInterface* pCell = Accessible(Page().GetCell(cell.nIndex));
+        QAccessibleInterface* pCell = Accessible(this->Cell(cell.nIndex));
         EXPECT_EQ(pCell->text(QAccessible::Name), cell.pszName);
         EXPECT_EQ(pCell->text(QAccessible::Value), cell.pszText);
         EXPECT_EQ(pCell->text(QAccessible::Description), cell.pszDescription);
@@ -370,9 +370,9 @@ TEST_F(AccessibilityTest, CellsTellTheirPlaceCharacterAndField) {
     });
     EmbeddedDataAt(10);
     for (const int k : {4, 7})
-        EXPECT_EQ(DescriptionOf(Page().GetCell(k)), "") << k;
+        EXPECT_EQ(DescriptionOf(this->Cell(k)), "") << k;
     for (const int k : {10, 15})
-        EXPECT_EQ(DescriptionOf(Page().GetCell(k)), "Unsigned Double Word") << k;
+        EXPECT_EQ(DescriptionOf(this->Cell(k)), "Unsigned Double Word") << k;
 }
 
 TEST_F(AccessibilityTest, FocusFollowsTheCursor) {
@@ -381,12 +381,12 @@ TEST_F(AccessibilityTest, FocusFollowsTheCursor) {
     // The one cell with the focus, as told through the cells and the window.
     const auto fnExpectFocusOn = [this, pWindow](int nIndex) {
         for (int k = 0; k < kMessageBytes; ++k) {
-            EXPECT_EQ(Accessible(Page().GetCell(k))->state().focused, k == nIndex)
+            EXPECT_EQ(Accessible(Cell(k))->state().focused, k == nIndex)
                 << "cell " << k << " with the cursor on " << nIndex;
         }
         QAccessibleInterface* pFocus = pWindow->focusChild();
         ASSERT_NE(pFocus, nullptr);
-        EXPECT_EQ(pFocus->object(), Page().GetCell(nIndex));
+        EXPECT_EQ(pFocus->object(), Cell(nIndex));
     };
     fnExpectFocusOn(0);
     Press("<R>");
@@ -400,7 +400,7 @@ TEST_F(AccessibilityTest, FocusFollowsTheCursor) {
     fnExpectFocusOn(19);
     Press("<R>");
     fnExpectFocusOn(20);
-    EXPECT_EQ(NameOf(Page().GetCell(20)), "Row 2, column 1");
+    EXPECT_EQ(NameOf(Cell(20)), "Row 2, column 1");
 }
 
 // What the wizard itself tells screen readers while it lives, in order.
@@ -481,10 +481,10 @@ void ExpectOneRun(QAccessibleInterface* pAccessible, const QString& strText,
 // run each, from which a screen reader builds the line it speaks.
 TEST_F(AccessibilityTest, CellsAndNumbersGiveTheirTextInOneRun) {
     Open([](CTdCfgData& data) { SetMsg(data, 0, Msg("A\x10~~~")); });
-    ExpectOneRun(Accessible(Page().GetCell(0)), "A", "cell with a character");
-    ExpectOneRun(Accessible(Page().GetCell(1)), "", "cell of a field");
-    EXPECT_TRUE(Accessible(Page().GetCell(1))->state().readOnly);
-    EXPECT_EQ(Accessible(Page().GetCell(0))->textInterface()->cursorPosition(), 0);
+    ExpectOneRun(Accessible(Cell(0)), "A", "cell with a character");
+    ExpectOneRun(Accessible(Cell(1)), "", "cell of a field");
+    EXPECT_TRUE(Accessible(Cell(1))->state().readOnly);
+    EXPECT_EQ(Accessible(Cell(0))->textInterface()->cursorPosition(), 0);
 
     // Page 1's data block number: a spin box whose value is the number.
     ASSERT_TRUE(m_pWizard->SetActivePage(0));
@@ -618,18 +618,16 @@ TEST_F(AccessibilityTest, ListsTellTheirEntry) {
 TEST_F(AccessibilityTest, Page7AnnouncesItsContext) {
     // A Signed Word from column 2 of message 2.
     Open([](CTdCfgData& data) { SetMsg(data, 1, Msg("a\x10\x12~~")); });
-    EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
-              "Message 1 of 3, DBB32, enable bit DBX12.7, Overwrite");
+    EXPECT_EQ(DescriptionOf(Cell(0)), "Message 1 of 3, DBB32, enable bit DBX12.7, Overwrite");
     CToldRecorder recorder;
 
     // Page Down from cell 3: the cursor and the context go to cell 0 of the
     // next message.
     Press("<R><R><R>");
-    EXPECT_EQ(DescriptionOf(Page().GetCell(0)), "");
+    EXPECT_EQ(DescriptionOf(Cell(0)), "");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     ASSERT_EQ(Page().GetCurMsg(), 1);
-    EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
-              "Message 2 of 3, DBB72, enable bit DBX12.6, Overwrite");
+    EXPECT_EQ(DescriptionOf(Cell(0)), "Message 2 of 3, DBB72, enable bit DBX12.6, Overwrite");
     // The focus moved to cell 0, which reads its description: nothing more
     // is announced. Page Up from cell 0 keeps the focus there, and is
     // announced.
@@ -640,16 +638,16 @@ TEST_F(AccessibilityTest, Page7AnnouncesItsContext) {
               QStringList({"Message 1 of 3, DBB32, enable bit DBX12.7, Overwrite",
                            "Message 2 of 3, DBB72, enable bit DBX12.6, Overwrite"}));
     // Cell 3, now in the field, tells only its format.
-    EXPECT_EQ(DescriptionOf(Page().GetCell(3)), "Signed Word");
+    EXPECT_EQ(DescriptionOf(Cell(3)), "Signed Word");
 
     // Insert on a field's cell: the context comes before the field's format.
     Press("<R>");
     ASSERT_EQ(Page().GetCurCell(), 1);
-    EXPECT_EQ(DescriptionOf(Page().GetCell(0)), "");
-    EXPECT_EQ(DescriptionOf(Page().GetCell(1)), "Signed Word");
+    EXPECT_EQ(DescriptionOf(Cell(0)), "");
+    EXPECT_EQ(DescriptionOf(Cell(1)), "Signed Word");
     recorder.Clear();
     Press("<I>");
-    EXPECT_EQ(DescriptionOf(Page().GetCell(1)),
+    EXPECT_EQ(DescriptionOf(Cell(1)),
               "Message 2 of 3, DBB72, enable bit DBX12.6, Insert, Signed Word");
     EXPECT_EQ(recorder.Announced(),
               QStringList({"Message 2 of 3, DBB72, enable bit DBX12.6, Insert, Signed Word"}));
@@ -690,7 +688,7 @@ TEST_F(AccessibilityTest, FocusIsToldBeforeTheSelection) {
     Page().GetDlgItem(IDC_P7_EMBEDDED)->setFocus(Qt::TabFocusReason);
     CToldRecorder recorder;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QLineEdit* pCell = Page().GetCell(0);
+    QLineEdit* pCell = Cell(0);
     ASSERT_EQ(QApplication::focusWidget(), pCell);
     EXPECT_EQ(recorder.About(pCell, QAccessible::Focus).size(), 1u);
     EXPECT_FALSE(pCell->hasSelectedText());
@@ -729,11 +727,11 @@ TEST_F(AccessibilityTest, Page7ContextInGerman) {
     const CTdTranslationScope scope(QStringList{QStringLiteral("de-DE")});
     Open();
     EXPECT_EQ(NameOf(Page().GetDlgItem(IDC_P7_MODE)), QString::fromUtf8("Überschreiben"));
-    EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
+    EXPECT_EQ(DescriptionOf(Cell(0)),
               QString::fromUtf8("Meldung 1 von 3, DBB32, Freigabebit DBX12.7, Überschreiben"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(NameOf(Page().GetDlgItem(IDC_P7_MODE)), QString::fromUtf8("Einfügen"));
-    EXPECT_EQ(DescriptionOf(Page().GetCell(0)),
+    EXPECT_EQ(DescriptionOf(Cell(0)),
               QString::fromUtf8("Meldung 1 von 3, DBB32, Freigabebit DBX12.7, Einfügen"));
     m_pWizard.reset();
 }

@@ -1,7 +1,6 @@
 #include "page7fixture.h"
 
 #include "resource.h"
-#include "tdcharedit.h"
 #include "tdmodalscript.h"
 
 #include <QApplication>
@@ -60,7 +59,7 @@ void Page7Test::TypeKey(char16_t ch) {
 }
 
 void Page7Test::ClickCell(int nIndex) const {
-    QTest::mouseClick(Page().GetCell(nIndex), Qt::LeftButton);
+    QTest::mouseClick(Cell(nIndex), Qt::LeftButton);
 }
 
 std::string Page7Test::Shown() const {

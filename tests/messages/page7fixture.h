@@ -2,6 +2,7 @@
 
 #include "tdcfgpage7.h"
 #include "tdembeddeddatadlg.h"
+#include "tdqtcharcell.h"
 #include "wizardfixture.h"
 
 #include <functional>
@@ -19,6 +20,8 @@ protected:
     CTdCfgPage7& Open(const std::function<void(CTdCfgData&)>& fnSetUp = {});
     CTdCfgPage7& Page() const { return m_pWizard->m_page7; }
     CTdCfgData& Data() const { return m_pWizard->m_data; }
+    // The widget of character cell nIndex.
+    QLineEdit* Cell(int nIndex) const { return GetTdQtCellWidget(Page().GetCell(nIndex)); }
 
     // Sends keys to the focused widget: characters as typed, and <L>, <R>,
     // <B>, <D>, <I> for Left, Right, Backspace, Delete and Insert.

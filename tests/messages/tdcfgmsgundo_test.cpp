@@ -1,6 +1,5 @@
 #include "page7fixture.h"
 #include "resource.h"
-#include "tdcharedit.h"
 #include "tdmodalscript.h"
 
 #include <QApplication>
@@ -66,8 +65,8 @@ protected:
     Screen Capture() const {
         Screen screen{Shown(), Page().GetWorkingAck(), {}, {}};
         for (int k = 0; k < kMessageBytes; ++k) {
-            screen.astrCells.push_back(Page().GetCell(k)->text());
-            screen.abReadOnly.push_back(Page().GetCell(k)->isReadOnly());
+            screen.astrCells.push_back(Cell(k)->text());
+            screen.abReadOnly.push_back(Cell(k)->isReadOnly());
         }
         return screen;
     }
@@ -79,7 +78,7 @@ protected:
         EXPECT_EQ(now.astrCells, want.astrCells);
         EXPECT_EQ(now.abReadOnly, want.abReadOnly);
         EXPECT_EQ(Page().GetCurCell(), nCursor);
-        EXPECT_EQ(QApplication::focusWidget(), Page().GetCell(nCursor));
+        EXPECT_EQ(QApplication::focusWidget(), Cell(nCursor));
     }
 };
 
@@ -118,7 +117,7 @@ TEST_P(Page7Undo, UndoesToTheStartAndRedoesToTheEnd) {
             << "step " << anAfter.size() << " changed nothing";
     }
     const int nSteps = static_cast<int>(c.aSteps.size());
-    ASSERT_EQ(Page().GetHistory().count(), nSteps);
+    ASSERT_EQ(Page().GetHistory().GetCount(), nSteps);
 
     // Undo from the grid, or from the button that opened the dialog.
     for (int i = nSteps - 1; i >= 0; --i) {
@@ -162,7 +161,7 @@ TEST_F(Page7Test, UndoStepsToTheMessageChanged) {
     ClickCell(4);
     Press("<D>");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("thir")));
-    EXPECT_EQ(page.GetHistory().count(), 2);
+    EXPECT_EQ(page.GetHistory().GetCount(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(page.GetCurMsg(), 2);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("third")));
@@ -171,7 +170,7 @@ TEST_F(Page7Test, UndoStepsToTheMessageChanged) {
     EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 1 of 3");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("first")));
     EXPECT_EQ(page.GetCurCell(), 5);
-    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(5));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(5));
     EXPECT_EQ(Saved(2), Msg("third"));
     EXPECT_TRUE(Button(IDC_P7_NEXT)->isEnabled());
     EXPECT_FALSE(Button(IDC_P7_PREVIOUS)->isEnabled());
@@ -200,7 +199,7 @@ TEST_F(Page7Test, TypedCharactersMergeIntoOneStep) {
         SCOPED_TRACE(c.pszKeys);
         CTdCfgPage7& page = Open();
         Press(c.pszKeys);
-        EXPECT_EQ(page.GetHistory().count(), c.nSteps);
+        EXPECT_EQ(page.GetHistory().GetCount(), c.nSteps);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Readable(Shown()), Readable(Msg(c.pszAfterOneUndo)));
         m_pWizard.reset();
@@ -211,7 +210,7 @@ TEST_F(Page7Test, TypedCharactersMergeIntoOneStep) {
     Press("ab");
     ClickCell(10);
     Press("cd");
-    EXPECT_EQ(page.GetHistory().count(), 2);
+    EXPECT_EQ(page.GetHistory().GetCount(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("abmp")));
     EXPECT_EQ(page.GetCurCell(), 10);
@@ -256,7 +255,7 @@ TEST_F(Page7Test, HistoryIsDiscardedWhenTheMessagesChangeElsewhere) {
         Next();
         ASSERT_EQ(m_pWizard->GetActiveIndex(), 6);
         const std::string strBefore = Saved(0);
-        EXPECT_EQ(page.GetHistory().canUndo(), c.bKept);
+        EXPECT_EQ(page.GetHistory().CanUndo(), c.bKept);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(page.GetCurMsg(), c.bKept ? 0 : 1);
         if (c.bKept)

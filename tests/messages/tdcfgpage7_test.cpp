@@ -1,6 +1,5 @@
 #include "page7fixture.h"
 #include "resource.h"
-#include "tdcharedit.h"
 #include "tdmodalscript.h"
 
 #include <QApplication>
@@ -78,15 +77,15 @@ TEST_P(Page7Typing, ChangesTheMessageBytes) {
     Press(c.pszKeys);
     EXPECT_EQ(Readable(Shown()), Readable(Msg(c.strWant1, c.strWant2)));
     EXPECT_EQ(page.GetCurCell(), c.nCursor);
-    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(c.nCursor));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(c.nCursor));
     // The grid shows the bytes: characters in editable cells, fields blank
     // and read-only.
     const std::string strMsg = Shown();
     for (int k = 0; k < kMessageBytes; ++k) {
         const auto b = static_cast<unsigned char>(strMsg[k]);
         const bool bField = IsInField(GetConstMessageRow(page.GetWorkingMessage(), k / 20), k % 20);
-        EXPECT_EQ(page.GetCell(k)->text(), bField ? QString() : QString(QChar(b))) << "cell " << k;
-        EXPECT_EQ(page.GetCell(k)->isReadOnly(), bField) << "cell " << k;
+        EXPECT_EQ(Cell(k)->text(), bField ? QString() : QString(QChar(b))) << "cell " << k;
+        EXPECT_EQ(Cell(k)->isReadOnly(), bField) << "cell " << k;
     }
     EXPECT_TRUE(script.GetBoxes().empty());
 }
@@ -99,13 +98,13 @@ TEST_F(Page7Test, ShowsAFieldAsBlankReadOnlyCells) {
     CTdCfgPage7& page = Open([](CTdCfgData& d) { SetMsg(d, 0, Msg(kTempRow, "Setpoint")); });
     for (int k = 0; k < 10; ++k) {
         const bool bField = k >= 5 && k <= 8;
-        EXPECT_EQ(page.GetCell(k)->isReadOnly(), bField) << k;
-        EXPECT_EQ(page.GetCell(k)->text().isEmpty(), bField) << k;
+        EXPECT_EQ(Cell(k)->isReadOnly(), bField) << k;
+        EXPECT_EQ(Cell(k)->text().isEmpty(), bField) << k;
     }
-    EXPECT_EQ(page.GetCell(4)->text(), " ");
-    EXPECT_EQ(page.GetCell(20)->text(), "S");
+    EXPECT_EQ(Cell(4)->text(), " ");
+    EXPECT_EQ(Cell(20)->text(), "S");
     EXPECT_EQ(page.GetCurCell(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(0));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(0));
 }
 
 // In 20-character mode only row 1 is shown and edited; row 2 stays as the
@@ -116,12 +115,12 @@ TEST_F(Page7Test, TwentyCharacterModeEditsRow1Only) {
         SetMsg(d, 0, Msg("", "kept"));
     });
     for (int k = 0; k < kMessageBytes; ++k)
-        EXPECT_EQ(page.GetCell(k)->isVisible(), k < 20) << k;
+        EXPECT_EQ(Cell(k)->isVisible(), k < 20) << k;
     ClickCell(18);
     Press("<R><R><R>AB");
     EXPECT_EQ(page.GetCurCell(), 19);
     EXPECT_EQ(Readable(Shown()), Readable(Msg(std::string(19, ' ') + "B", "kept")));
-    EXPECT_EQ(page.GetMessageText(), QString(19, QChar(u' ')) + "B");
+    EXPECT_EQ(page.GetMessageText(), std::string(19, ' ') + "B");
     QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
     EXPECT_EQ(Saved(0), Msg(std::string(19, ' ') + "B", "kept"));
 }
@@ -146,7 +145,7 @@ TEST_F(Page7Test, ModeIndicatorAndStateAcrossVisits) {
     EXPECT_EQ(page.GetCurMsg(), 1);
     EXPECT_EQ(LabelText(&page, IDC_P7_MODE), "INS");
     EXPECT_EQ(page.GetCurCell(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(0));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(0));
     EXPECT_EQ(Shown().substr(0, 2), "ab");
     Press("<I>");
     EXPECT_EQ(LabelText(&page, IDC_P7_MODE), "OVR");
@@ -225,7 +224,7 @@ TEST_F(Page7Test, PageKeysStepThroughTheMessages) {
     EXPECT_EQ(page.GetCurMsg(), 1);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("second")));
     EXPECT_EQ(Readable(Saved(0)), Readable(Msg("     one")));
-    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(0));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(0));
     Press("S");
     fnKey(Qt::Key_PageDown);
     fnKey(Qt::Key_PageDown);
@@ -256,7 +255,7 @@ TEST_F(Page7Test, KeyHeldOnAStepButtonTypesNothing) {
     QTest::keyRelease(pNext, Qt::Key_Space);
     ProcessTdEvents();
     ASSERT_EQ(page.GetCurMsg(), 1);
-    ASSERT_EQ(QApplication::focusWidget(), page.GetCell(0));
+    ASSERT_EQ(QApplication::focusWidget(), Cell(0));
     for (int i = 0; i < 3; ++i)
         fnRepeat(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(Readable(Shown()), Readable(Msg("second")));
@@ -291,20 +290,20 @@ TEST_F(Page7Test, LoweredCountShowsTheLastMessage) {
 // One Tab leaves the grid for "Embedded data...", and the way back, by
 // Shift+Tab or all the way round, ends on the cell last used.
 TEST_F(Page7Test, TabLeavesTheGridAndComesBackToTheCellLastUsed) {
-    CTdCfgPage7& page = Open();
+    Open();
     ClickCell(7);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Button(IDC_P7_EMBEDDED));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(7));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(7));
     Press("<R><R>");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     int nTabs = 0;
-    while (!dynamic_cast<CTdCharEdit*>(QApplication::focusWidget()) && nTabs < 20) {
+    while (!dynamic_cast<CTdQtCharCell*>(QApplication::focusWidget()) && nTabs < 20) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ++nTabs;
     }
-    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(9));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(9));
     EXPECT_LT(nTabs, 8);
     Press("x");
     EXPECT_EQ(Shown()[9], 'x');
@@ -316,15 +315,15 @@ TEST_F(Page7Test, DroppedMouseActionsAndControlKeys) {
     CTdCfgPage7& page = Open([](CTdCfgData& d) { SetMsg(d, 0, Msg("abc")); });
     ClickCell(1);
     for (const Qt::MouseButton eButton : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mouseClick(page.GetCell(4), eButton);
+        QTest::mouseClick(Cell(4), eButton);
         ProcessTdEvents();
         EXPECT_EQ(page.GetCurCell(), 1);
-        EXPECT_EQ(QApplication::focusWidget(), page.GetCell(1));
+        EXPECT_EQ(QApplication::focusWidget(), Cell(1));
     }
-    EXPECT_EQ(page.GetCell(4)->contextMenuPolicy(), Qt::PreventContextMenu);
-    QTest::mouseDClick(page.GetCell(1), Qt::LeftButton);
-    EXPECT_FALSE(page.GetCell(1)->hasSelectedText());
-    QWidget* pCell = page.GetCell(1);
+    EXPECT_EQ(Cell(4)->contextMenuPolicy(), Qt::PreventContextMenu);
+    QTest::mouseDClick(Cell(1), Qt::LeftButton);
+    EXPECT_FALSE(Cell(1)->hasSelectedText());
+    QWidget* pCell = Cell(1);
     for (const Qt::Key eKey : {Qt::Key_A, Qt::Key_Z, Qt::Key_X, Qt::Key_Y, Qt::Key_H})
         QTest::keyClick(pCell, eKey, Qt::ControlModifier);
     // DEL is refused when typed, as when pasted.
@@ -402,7 +401,7 @@ TEST_P(Page7Latin1, TypesLatin1OnlyInLatin1CharacterSets) {
         EXPECT_EQ(Readable(Shown()),
                   Readable(Msg(std::string(1, char(c.nWant)) + (c.bInsert ? "ab" : "b"))));
         EXPECT_EQ(page.GetCurCell(), 1);
-        EXPECT_EQ(page.GetCell(0)->text(), QString(QChar(c.ch)));
+        EXPECT_EQ(Cell(0)->text(), QString(QChar(c.ch)));
     }
 }
 
@@ -412,13 +411,13 @@ INSTANTIATE_TEST_SUITE_P(Chars, Page7Latin1, testing::ValuesIn(kLatin1Cases),
 // Bytes from 0x80 up, which only a file brings, show as Latin-1 and stay
 // unless typed over, whatever the character set.
 TEST_F(Page7Test, KeepsHighBytesUnlessTypedOver) {
-    CTdCfgPage7& page = Open([](CTdCfgData& d) {
+    Open([](CTdCfgData& d) {
         d.m_nCharSet = 2;
         SetMsg(d, 0, Msg("\xE4\xFC\x80", "\xFF"));
     });
-    EXPECT_EQ(page.GetCell(0)->text(), QString(QChar(0xE4)));
-    EXPECT_EQ(page.GetCell(1)->text(), QString(QChar(0xFC)));
-    EXPECT_EQ(page.GetCell(20)->text(), QString(QChar(0xFF)));
+    EXPECT_EQ(Cell(0)->text(), QString(QChar(0xE4)));
+    EXPECT_EQ(Cell(1)->text(), QString(QChar(0xFC)));
+    EXPECT_EQ(Cell(20)->text(), QString(QChar(0xFF)));
     ClickCell(3);
     Press("xy<I>z");
     ClickCell(1);
@@ -448,7 +447,7 @@ TEST_F(Page7Test, DamagedMessagesShowAndEditSafely) {
         for (int k = 0; k < kMessageBytes; ++k) {
             const bool bField =
                 IsInField(GetConstMessageRow(page.GetWorkingMessage(), k / 20), k % 20);
-            EXPECT_EQ(page.GetCell(k)->isReadOnly(), bField) << k;
+            EXPECT_EQ(Cell(k)->isReadOnly(), bField) << k;
         }
         for (const char* pszKeys : {"x", "<I>y<I>", "<D>", "<B>"}) {
             for (int k = 0; k < kMessageBytes; ++k) {
@@ -524,7 +523,7 @@ TEST_P(Page7Paste, TypesTheClipboardFromTheCursor) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(Readable(Shown()), Readable(Msg(c.strWant1, c.strWant2)));
         EXPECT_EQ(page.GetCurCell(), c.nCursor);
-        EXPECT_EQ(QApplication::focusWidget(), page.GetCell(c.nCursor));
+        EXPECT_EQ(QApplication::focusWidget(), Cell(c.nCursor));
         EXPECT_EQ(page.IsInsertMode(), c.bInsert);
         m_pWizard.reset();
     }

@@ -1,6 +1,5 @@
 #include "page7fixture.h"
 #include "resource.h"
-#include "tdcharedit.h"
 #include "tdmodalscript.h"
 
 #include <QAbstractButton>
@@ -28,7 +27,7 @@ void SetDigits(CTdEmbeddedDataDlg& dlg, const char* pszDigits) {
 // message's addresses, and the page applies what it composes.
 TEST_F(Page7Test, PlacesChangesAndRemovesTheFieldUnderTheCursor) {
     CTdModalScript script;
-    CTdCfgPage7& page = Open([](CTdCfgData& d) {
+    Open([](CTdCfgData& d) {
         d.m_bPassword = true;
         d.m_nPassword = 42;
         SetMsg(d, 0, Msg("Temp      degC", "Setpoint"));
@@ -54,8 +53,8 @@ TEST_F(Page7Test, PlacesChangesAndRemovesTheFieldUnderTheCursor) {
     EXPECT_EQ(Readable(Shown()), Readable(strWord));
     for (int k = 4; k <= 9; ++k) {
         const bool bField = k >= 5 && k <= 8;
-        EXPECT_EQ(page.GetCell(k)->isReadOnly(), bField) << k;
-        EXPECT_EQ(page.GetCell(k)->text().isEmpty(), bField) << k;
+        EXPECT_EQ(Cell(k)->isReadOnly(), bField) << k;
+        EXPECT_EQ(Cell(k)->text().isEmpty(), bField) << k;
     }
 
     // From a cell inside it, the field opens as it is and becomes a double word.
@@ -91,7 +90,7 @@ TEST_F(Page7Test, PlacesChangesAndRemovesTheFieldUnderTheCursor) {
     ScriptFieldDialog(script, [](CTdEmbeddedDataDlg& dlg) { ClickIn(dlg, IDC_ED_DELETE); });
     EmbeddedDataAt(10);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("Temp       egC", "Setpoint")));
-    EXPECT_FALSE(page.GetCell(10)->isReadOnly());
+    EXPECT_FALSE(Cell(10)->isReadOnly());
     EXPECT_EQ(script.GetDialogCount(), 5);
     EXPECT_TRUE(script.GetBoxes().empty());
 
@@ -258,7 +257,7 @@ TEST_F(Page7Test, DamagedFieldsCanBeDeleted) {
 // dialog acts on the cell under the cursor.
 TEST_F(Page7Test, EmbeddedDataFromTheKeyboard) {
     CTdModalScript script;
-    CTdCfgPage7& page = Open();
+    Open();
     ClickCell(0);
     Press("ab<R><R>");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -271,7 +270,7 @@ TEST_F(Page7Test, EmbeddedDataFromTheKeyboard) {
     Reactivate();
     EXPECT_EQ(Readable(Shown()), Readable(Msg("ab  ~~")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), page.GetCell(4));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(4));
 }
 
 // The typical run: German, Latin 1, password 4711, M10, three 40-character
