@@ -67,6 +67,9 @@ public:
     // click; false when there is no such control or it cannot take the
     // focus (hidden, disabled).
     virtual bool FocusControl(int nId) = 0;
+    // Clicks the up (nArrow -1) or down (+1) arrow of up-down control nId
+    // with the mouse; false when there is no such control.
+    virtual bool ClickSpinArrow(int nId, int nArrow) = 0;
     // Picks the entry strText of list nId, as a user would from its drop
     // down; false when the list has no such entry.
     virtual bool SelectListEntry(int nId, const std::string& strText) = 0;

@@ -199,6 +199,21 @@ bool CTdQtTestDriver::FocusControl(int nId) {
     return pControl->hasFocus();
 }
 
+bool CTdQtTestDriver::ClickSpinArrow(int nId, int nArrow) {
+    QWidget* pSpin = FindControl(nId);
+    if (!pSpin)
+        return false;
+    // The up arrow fills the upper half of the control, the down arrow the
+    // lower half; the click goes to whatever lies there.
+    const QPoint pt(pSpin->width() / 2, nArrow < 0 ? pSpin->height() / 4 : pSpin->height() * 3 / 4);
+    QWidget* pTarget = pSpin->childAt(pt);
+    if (!pTarget)
+        pTarget = pSpin;
+    QTest::mouseClick(pTarget, Qt::LeftButton, Qt::NoModifier, pTarget->mapFrom(pSpin, pt));
+    ProcessEvents();
+    return true;
+}
+
 bool CTdQtTestDriver::SelectListEntry(int nId, const std::string& strText) {
     auto* pList = qobject_cast<QComboBox*>(FindControl(nId));
     const int nIndex = pList ? pList->findText(QString::fromStdString(strText)) : -1;

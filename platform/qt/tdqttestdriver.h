@@ -17,6 +17,7 @@ public:
     bool PressWizardButton(const std::string& strName) override;
     bool ClickControl(int nId) override;
     bool FocusControl(int nId) override;
+    bool ClickSpinArrow(int nId, int nArrow) override;
     bool SelectListEntry(int nId, const std::string& strText) override;
 
     std::string GetText(int nId) override;
