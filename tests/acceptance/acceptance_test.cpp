@@ -3,14 +3,6 @@
 #include "tdcfgdata.h"
 #include "tdmodalscript.h"
 #include "tdtranslation.h"
-#include "tdwizardsheet.h"
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QDialog>
-#include <QLocale>
-#include <QTest>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -20,12 +12,6 @@ class AcceptanceTest : public AppDriverTest {
 protected:
     void RunTypical(const std::string& strPath, CTdModalScript& script);
 };
-
-// A text of the interface in the language in force: the scripts find
-// controls by their names in any language.
-QString Tr(const char* pszContext, const char* pszText) {
-    return QCoreApplication::translate(pszContext, pszText);
-}
 
 // Cancel (and Escape) on any page ends the program without writing or
 // changing a file, with or without a file argument.
@@ -50,15 +36,15 @@ TEST_F(AcceptanceTest, CancelOnEveryPageWritesNothing) {
                     aArgs.push_back(strExisting);
                 EXPECT_TRUE(RunApp(aArgs, [&] {
                     if (!bWithFile)
-                        Type(QString::fromStdString(strNew));
+                        Type(strNew);
                     // Enter presses Next on every page but the last.
                     for (int i = 1; i < nPage; ++i)
-                        Key(Qt::Key_Return);
-                    ASSERT_EQ(Sheet()->GetActiveIndex(), nPage - 1);
+                        Key(ETdTestKey::Enter);
+                    ASSERT_EQ(Page(), nPage - 1);
                     if (bEscape)
-                        Key(Qt::Key_Escape);
+                        Key(ETdTestKey::Escape);
                     else
-                        Click(QStringLiteral("Cancel"));
+                        Click("cancel");
                 }));
                 EXPECT_TRUE(script.GetBoxes().empty());
                 EXPECT_EQ(ReadFile(strExisting), strBefore);
@@ -80,32 +66,23 @@ struct CFieldKeys {
 
 // The next Embedded Data dialog is set by keys and closed with Enter.
 void ScriptField(CTdModalScript& script, CFieldKeys keys) {
-    script.OnDialog([=](QDialog& dlg) {
-        QTimer::singleShot(0, &dlg, [=, &dlg] {
-            // Keys go to the dialog once it is the active window.
-            EXPECT_TRUE(AppDriverTest::Activate(dlg));
-            EXPECT_TRUE(AppDriverTest::TabTo(Tr("CTdEmbeddedDataDlg", "None")));
-            for (int i = 0; i < keys.nDataRight; ++i)
-                AppDriverTest::Key(Qt::Key_Right);
-            if (keys.nDisplayRight > 0) {
-                EXPECT_TRUE(AppDriverTest::TabTo(Tr("CTdEmbeddedDataDlg", "Signed")));
-                for (int i = 0; i < keys.nDisplayRight; ++i)
-                    AppDriverTest::Key(Qt::Key_Right);
-            }
-            if (keys.nDigitsUp > 0) {
-                EXPECT_TRUE(AppDriverTest::TabTo(
-                    Tr("CTdEmbeddedDataDlg", "Digits to the right of the decimal")));
-                for (int i = 0; i < keys.nDigitsUp; ++i)
-                    AppDriverTest::Key(Qt::Key_Up);
-            }
-            if (keys.bEditable) {
-                EXPECT_TRUE(AppDriverTest::TabTo(
-                    Tr("CTdEmbeddedDataDlg", "User is allowed to edit this data")));
-                AppDriverTest::Key(Qt::Key_Space);
-            }
-            AppDriverTest::Key(Qt::Key_Return);
-        });
-        return dlg.exec();
+    using A = AppDriverTest;
+    script.DriveDialog([=] {
+        EXPECT_TRUE(A::TabTo(IDC_ED_NONE));
+        A::Keys(ETdTestKey::Right, keys.nDataRight);
+        if (keys.nDisplayRight > 0) {
+            EXPECT_TRUE(A::TabTo(IDC_ED_SIGNED));
+            A::Keys(ETdTestKey::Right, keys.nDisplayRight);
+        }
+        if (keys.nDigitsUp > 0) {
+            EXPECT_TRUE(A::TabTo(IDC_ED_DIGITS));
+            A::Keys(ETdTestKey::Up, keys.nDigitsUp);
+        }
+        if (keys.bEditable) {
+            EXPECT_TRUE(A::TabTo(IDC_ED_EDIT));
+            A::Key(ETdTestKey::Space);
+        }
+        A::Key(ETdTestKey::Enter);
     });
 }
 
@@ -115,38 +92,38 @@ void ScriptField(CTdModalScript& script, CFieldKeys keys) {
 void DriveTypicalSettings(const std::string& strPath) {
     using A = AppDriverTest;
     // Destination: the path; data block 1 stays.
-    A::Type(QString::fromStdString(strPath));
-    A::Key(Qt::Key_Return);
-    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 1);
+    A::Type(strPath);
+    A::Key(ETdTestKey::Enter);
+    ASSERT_EQ(A::Page(), 1);
     // Display type, German menus, Latin 1.
-    A::Key(Qt::Key_Right);
-    A::Key(Qt::Key_Tab);
-    A::Key(Qt::Key_Down);
-    A::Key(Qt::Key_Tab);
-    A::Key(Qt::Key_Home);
-    A::Key(Qt::Key_Return);
-    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 2);
+    A::Key(ETdTestKey::Right);
+    A::Key(ETdTestKey::Tab);
+    A::Key(ETdTestKey::Down);
+    A::Key(ETdTestKey::Tab);
+    A::Key(ETdTestKey::Home);
+    A::Key(ETdTestKey::Enter);
+    ASSERT_EQ(A::Page(), 2);
     // Both menus stay; the password protection on with 4711.
-    ASSERT_TRUE(A::TabTo(Tr("CTdCfgPage3", "No")));
-    A::Key(Qt::Key_Left);
-    A::Key(Qt::Key_Tab);
-    A::Type(QStringLiteral("4711"));
-    A::Key(Qt::Key_Return);
-    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 3);
+    ASSERT_TRUE(A::TabTo(IDC_P3_PASSWORD_NO));
+    A::Key(ETdTestKey::Left);
+    A::Key(ETdTestKey::Tab);
+    A::Type("4711");
+    A::Key(ETdTestKey::Enter);
+    ASSERT_EQ(A::Page(), 3);
     // Function keys on M10.
-    A::Type(QStringLiteral("10"));
-    A::Key(Qt::Key_Return);
-    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 4);
+    A::Type("10");
+    A::Key(ETdTestKey::Enter);
+    ASSERT_EQ(A::Page(), 4);
     // 40 characters, 3 messages.
-    A::Key(Qt::Key_Down);
-    A::Key(Qt::Key_Tab);
-    A::Type(QStringLiteral("3"));
-    A::Key(Qt::Key_Return);
-    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 5);
+    A::Key(ETdTestKey::Down);
+    A::Key(ETdTestKey::Tab);
+    A::Type("3");
+    A::Key(ETdTestKey::Enter);
+    ASSERT_EQ(A::Page(), 5);
     // The layout as the page proposes it.
     EXPECT_EQ(A::TextOf(IDC_P6_ENABLE), "14");
-    A::Key(Qt::Key_Return);
-    ASSERT_EQ(A::Sheet()->GetActiveIndex(), 6);
+    A::Key(ETdTestKey::Enter);
+    ASSERT_EQ(A::Page(), 6);
 }
 
 // The typical run, from a start without arguments to Finish, by keys alone:
@@ -158,30 +135,30 @@ void AcceptanceTest::RunTypical(const std::string& strPath, CTdModalScript& scri
     ScriptField(script, {.nDataRight = 1, .nDigitsUp = 1, .bEditable = true});
     EXPECT_TRUE(RunApp({}, [&] {
         DriveTypicalSettings(strPath);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+        ASSERT_EQ(Page(), 6);
 
         // Message 1.
-        Type(QStringLiteral("Pump 1 running"));
-        Keys(Qt::Key_Right, 6);
-        Type(QStringLiteral("Level OK"));
-        ASSERT_TRUE(TabTo(Tr("CTdCfgPage7", "Next message >")));
-        Key(Qt::Key_Space);
+        Type("Pump 1 running");
+        Keys(ETdTestKey::Right, 6);
+        Type("Level OK");
+        ASSERT_TRUE(TabTo(IDC_P7_NEXT));
+        Key(ETdTestKey::Space);
         // Message 2, with the field at column 5.
-        Type(QStringLiteral("Temp "));
-        ASSERT_TRUE(TabTo(Tr("CTdCfgPage7", "Embedded data...")));
-        Key(Qt::Key_Space);
-        Key(Qt::Key_Backtab, Qt::ShiftModifier);
-        Keys(Qt::Key_Right, 4);
-        Type(QStringLiteral(" degC"));
-        Keys(Qt::Key_Right, 6);
-        Type(QStringLiteral("Setpoint reached"));
-        ASSERT_TRUE(TabTo(Tr("CTdCfgPage7", "Next message >")));
-        Key(Qt::Key_Space);
+        Type("Temp ");
+        ASSERT_TRUE(TabTo(IDC_P7_EMBEDDED));
+        Key(ETdTestKey::Space);
+        Key(ETdTestKey::Tab, TDTEST_SHIFT);
+        Keys(ETdTestKey::Right, 4);
+        Type(" degC");
+        Keys(ETdTestKey::Right, 6);
+        Type("Setpoint reached");
+        ASSERT_TRUE(TabTo(IDC_P7_NEXT));
+        Key(ETdTestKey::Space);
         // Message 3, then Enter presses Finish.
-        Type(QStringLiteral("Check filter"));
-        Keys(Qt::Key_Right, 8);
-        Type(QStringLiteral("Press F1 to ack"));
-        Key(Qt::Key_Return);
+        Type("Check filter");
+        Keys(ETdTestKey::Right, 8);
+        Type("Press F1 to ack");
+        Key(ETdTestKey::Enter);
     }));
     EXPECT_EQ(script.GetDialogCount(), 1);
 }
@@ -199,8 +176,8 @@ TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
 // The same keys in German write the same file, byte for byte: its comments
 // are part of the file format, not of the interface.
 TEST_F(AcceptanceTest, TypicalRunInGermanWritesTheSameFile) {
-    const CTdTranslationScope german(QLocale(QLocale::German, QLocale::Germany).uiLanguages());
-    ASSERT_EQ(german.GetLanguage(), "de");
+    const auto pGerman = UseGerman();
+    ASSERT_EQ(pGerman->GetLanguage(), "de");
     const std::string strPath = PathOf("TYPICAL.AWL");
     CTdModalScript script;
     RunTypical(strPath, script);
@@ -210,11 +187,11 @@ TEST_F(AcceptanceTest, TypicalRunInGermanWritesTheSameFile) {
 }
 
 // The row of message text that cells nFirst to nFirst + 19 show.
-QString RowOnScreen(int nFirst) {
-    QString strRow;
+std::string RowOnScreen(int nFirst) {
+    std::string strRow;
     for (int k = nFirst; k < nFirst + 20; ++k) {
-        const QString strCell = AppDriverTest::TextOf(IDC_P7_CELLS[k]);
-        strRow += strCell.isEmpty() ? QStringLiteral("_") : strCell;
+        const std::string strCell = AppDriverTest::TextOf(IDC_P7_CELLS[k]);
+        strRow += strCell.empty() ? std::string("_") : strCell;
     }
     return strRow;
 }
@@ -230,54 +207,54 @@ TEST_F(AcceptanceTest, FileArgumentIsShownChangedAndWrittenAgain) {
     ScriptField(script, {.nDataRight = 1, .nDisplayRight = 1});
     EXPECT_TRUE(RunApp({strPath}, [&] {
         EXPECT_EQ(TextOf(IDC_P1_DBNUMBER), "1");
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 1);
-        EXPECT_EQ(TextOf(IDC_P2_RT22), "RT22 from Kelvane");
+        Key(ETdTestKey::Enter);
+        ASSERT_EQ(Page(), 1);
+        EXPECT_EQ(CheckedText(IDC_P2_RT22), "RT22 from Kelvane");
         EXPECT_EQ(TextOf(IDC_P2_RT22_LANGUAGE), "German");
         EXPECT_EQ(TextOf(IDC_P2_CHARSET), "Latin 1");
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 2);
-        EXPECT_EQ(TextOf(IDC_P3_TIMEOFDAY_YES), "Yes");
-        EXPECT_EQ(TextOf(IDC_P3_FORCE_YES), "Yes");
-        EXPECT_EQ(TextOf(IDC_P3_PASSWORD_YES), "Yes");
+        Key(ETdTestKey::Enter);
+        ASSERT_EQ(Page(), 2);
+        EXPECT_EQ(CheckedText(IDC_P3_TIMEOFDAY_YES), "Yes");
+        EXPECT_EQ(CheckedText(IDC_P3_FORCE_YES), "Yes");
+        EXPECT_EQ(CheckedText(IDC_P3_PASSWORD_YES), "Yes");
         EXPECT_EQ(TextOf(IDC_P3_PASSWORD), "4711");
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 3);
+        Key(ETdTestKey::Enter);
+        ASSERT_EQ(Page(), 3);
         EXPECT_EQ(TextOf(IDC_P4_MBYTE), "10");
         EXPECT_EQ(TextOf(IDC_P4_UPDATE), "As fast as possible");
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 4);
+        Key(ETdTestKey::Enter);
+        ASSERT_EQ(Page(), 4);
         EXPECT_EQ(TextOf(IDC_P5_MODE40),
                   "40 character message mode - displays one messages at a time");
         EXPECT_EQ(TextOf(IDC_P5_COUNT), "3");
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 5);
+        Key(ETdTestKey::Enter);
+        ASSERT_EQ(Page(), 5);
         EXPECT_EQ(TextOf(IDC_P6_BLOCK), "0");
         EXPECT_EQ(TextOf(IDC_P6_ENABLE), "14");
         EXPECT_EQ(TextOf(IDC_P6_MSG), "32");
-        Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+        Key(ETdTestKey::Enter);
+        ASSERT_EQ(Page(), 6);
         EXPECT_EQ(TextOf(IDC_P7_MSG_ADDRESS), "DBB32");
         EXPECT_EQ(TextOf(IDC_P7_ENABLE_BIT), "DBX14.7");
         EXPECT_EQ(RowOnScreen(0), "Pump 1 running      ");
         EXPECT_EQ(RowOnScreen(20), "Level OK            ");
 
         // Message 1 gets a field behind its text.
-        Keys(Qt::Key_Right, 15);
-        ASSERT_TRUE(TabTo(QStringLiteral("Embedded data...")));
-        Key(Qt::Key_Space);
-        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
-        Key(Qt::Key_Space);
+        Keys(ETdTestKey::Right, 15);
+        ASSERT_TRUE(TabTo(IDC_P7_EMBEDDED));
+        Key(ETdTestKey::Space);
+        ASSERT_TRUE(TabTo(IDC_P7_NEXT));
+        Key(ETdTestKey::Space);
         EXPECT_EQ(TextOf(IDC_P7_MSG_ADDRESS), "DBB72");
         EXPECT_EQ(RowOnScreen(0), "Temp ____ degC      ");
         EXPECT_EQ(RowOnScreen(20), "Setpoint reached    ");
-        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
-        Key(Qt::Key_Space);
+        ASSERT_TRUE(TabTo(IDC_P7_NEXT));
+        Key(ETdTestKey::Space);
         EXPECT_EQ(RowOnScreen(0), "Check filter        ");
         // Message 3: "Check" becomes "Clean" in overwrite mode.
-        Key(Qt::Key_Right);
-        Type(QStringLiteral("lean"));
-        Key(Qt::Key_Return);
+        Key(ETdTestKey::Right);
+        Type("lean");
+        Key(ETdTestKey::Enter);
     }));
     ASSERT_FALSE(script.GetBoxes().empty());
     EXPECT_EQ(script.GetLastText().toStdString(),
@@ -314,9 +291,9 @@ TEST_F(AcceptanceTest, BlockAboveZeroWithPointerWordPassesUnchanged) {
     script.Answer(TDID_YES);
     EXPECT_TRUE(RunApp({strPath}, [&] {
         for (int nPage = 1; nPage < 7; ++nPage)
-            Key(Qt::Key_Return);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
-        Key(Qt::Key_Return);
+            Key(ETdTestKey::Enter);
+        ASSERT_EQ(Page(), 6);
+        Key(ETdTestKey::Enter);
     }));
     ASSERT_EQ(script.GetBoxes().size(), 2u);
     EXPECT_EQ(script.GetBoxes()[0].strText, "Place block offset at DBW0?");
@@ -331,58 +308,58 @@ TEST_F(AcceptanceTest, TypicalRunWithUndoAndRedoWritesTheExpectedFile) {
     const std::string strPath = PathOf("TYPICAL.AWL");
     CTdModalScript script;
     ScriptField(script, {.nDataRight = 1, .nDigitsUp = 1, .bEditable = true});
-    const QString strBlank(20, QChar(u' '));
+    const std::string strBlank(20, ' ');
     EXPECT_TRUE(RunApp({}, [&] {
         DriveTypicalSettings(strPath);
-        ASSERT_EQ(Sheet()->GetActiveIndex(), 6);
+        ASSERT_EQ(Page(), 6);
 
         // Message 1: each run of typing is one step.
-        Type(QStringLiteral("Pump 1 running"));
-        Keys(Qt::Key_Right, 6);
-        Type(QStringLiteral("Level OK"));
-        Key(Qt::Key_Z, Qt::ControlModifier);
+        Type("Pump 1 running");
+        Keys(ETdTestKey::Right, 6);
+        Type("Level OK");
+        Char('z', TDTEST_CTRL);
         EXPECT_EQ(RowOnScreen(20), strBlank);
-        Key(Qt::Key_Z, Qt::ControlModifier);
+        Char('z', TDTEST_CTRL);
         EXPECT_EQ(RowOnScreen(0), strBlank);
-        Key(Qt::Key_Y, Qt::ControlModifier);
-        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Pump 1 running      "));
-        EXPECT_EQ(RowOnScreen(20), QStringLiteral("Level OK            "));
-        Type(QStringLiteral(" (slip)"));
-        Key(Qt::Key_Z, Qt::ControlModifier);
-        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
-        Key(Qt::Key_Space);
+        Char('y', TDTEST_CTRL);
+        Char('z', TDTEST_CTRL | TDTEST_SHIFT);
+        EXPECT_EQ(RowOnScreen(0), "Pump 1 running      ");
+        EXPECT_EQ(RowOnScreen(20), "Level OK            ");
+        Type(" (slip)");
+        Char('z', TDTEST_CTRL);
+        ASSERT_TRUE(TabTo(IDC_P7_NEXT));
+        Key(ETdTestKey::Space);
 
         // Message 2: the field undone while its button has the focus, and
         // redone, which puts the cursor back on it.
-        Type(QStringLiteral("Temp "));
-        ASSERT_TRUE(TabTo(QStringLiteral("Embedded data...")));
-        Key(Qt::Key_Space);
-        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Temp ____           "));
-        Key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Temp                "));
-        Key(Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Temp ____           "));
-        Keys(Qt::Key_Right, 4);
-        Type(QStringLiteral(" degC"));
-        Keys(Qt::Key_Right, 6);
-        Type(QStringLiteral("Setpoint reached"));
-        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
-        Key(Qt::Key_Space);
+        Type("Temp ");
+        ASSERT_TRUE(TabTo(IDC_P7_EMBEDDED));
+        Key(ETdTestKey::Space);
+        EXPECT_EQ(RowOnScreen(0), "Temp ____           ");
+        Char('z', TDTEST_CTRL);
+        EXPECT_EQ(RowOnScreen(0), "Temp                ");
+        Char('y', TDTEST_CTRL);
+        EXPECT_EQ(RowOnScreen(0), "Temp ____           ");
+        Keys(ETdTestKey::Right, 4);
+        Type(" degC");
+        Keys(ETdTestKey::Right, 6);
+        Type("Setpoint reached");
+        ASSERT_TRUE(TabTo(IDC_P7_NEXT));
+        Key(ETdTestKey::Space);
 
         // Message 3: undo steps back to message 2, redo brings the text back.
         EXPECT_EQ(RowOnScreen(20), strBlank);
-        Key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(RowOnScreen(0), QStringLiteral("Temp ____ degC      "));
+        Char('z', TDTEST_CTRL);
+        EXPECT_EQ(RowOnScreen(0), "Temp ____ degC      ");
         EXPECT_EQ(RowOnScreen(20), strBlank);
-        Key(Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(RowOnScreen(20), QStringLiteral("Setpoint reached    "));
-        ASSERT_TRUE(TabTo(QStringLiteral("Next message >")));
-        Key(Qt::Key_Space);
-        Type(QStringLiteral("Check filter"));
-        Keys(Qt::Key_Right, 8);
-        Type(QStringLiteral("Press F1 to ack"));
-        Key(Qt::Key_Return);
+        Char('y', TDTEST_CTRL);
+        EXPECT_EQ(RowOnScreen(20), "Setpoint reached    ");
+        ASSERT_TRUE(TabTo(IDC_P7_NEXT));
+        Key(ETdTestKey::Space);
+        Type("Check filter");
+        Keys(ETdTestKey::Right, 8);
+        Type("Press F1 to ack");
+        Key(ETdTestKey::Enter);
     }));
     EXPECT_EQ(script.GetDialogCount(), 1);
     ASSERT_FALSE(script.GetBoxes().empty());

@@ -1,17 +1,9 @@
 #include "appdriver.h"
 
 #include "tdcfgapp.h"
-#include "tdpage.h"
-#include "tdwizardsheet.h"
+#include "tdtranslation.h"
 
-#include <QAbstractButton>
-#include <QAccessible>
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTest>
-#include <QTimer>
+#include <QLocale>
 
 #include <fstream>
 #include <sstream>
@@ -20,20 +12,18 @@ bool AppDriverTest::RunApp(const std::vector<std::string>& aArgs,
                            const std::function<void()>& fnDrive) {
     bool bShown = false;
     bool bLeftOpen = false;
-    QTimer::singleShot(0, [&] {
-        CTdWizardSheet* pSheet = Sheet();
-        if (!pSheet)
+    CTdTestDriver& driver = Driver();
+    driver.PostCall([&] {
+        if (driver.GetActivePage() < 0)
             return;
         bShown = true;
-        pSheet->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(pSheet));
-        ProcessTdEvents();
+        EXPECT_TRUE(driver.ActivateTopWindow());
         fnDrive();
-        ProcessTdEvents();
+        driver.ProcessEvents();
         // A driver that failed half-way must not leave the loop running.
-        if (Sheet()) {
+        if (driver.GetActivePage() >= 0) {
             bLeftOpen = true;
-            Sheet()->reject();
+            EXPECT_TRUE(driver.PressWizardButton("cancel"));
         }
     });
     CTdCfgApp app;
@@ -41,98 +31,55 @@ bool AppDriverTest::RunApp(const std::vector<std::string>& aArgs,
     return bShown && !bLeftOpen;
 }
 
-CTdWizardSheet* AppDriverTest::Sheet() {
-    auto* pSheet = qobject_cast<CTdWizardSheet*>(QApplication::activeModalWidget());
-    return pSheet && pSheet->isVisible() ? pSheet : nullptr;
+std::unique_ptr<CTdTranslationScope> AppDriverTest::UseGerman() {
+    return std::make_unique<CTdTranslationScope>(
+        QLocale(QLocale::German, QLocale::Germany).uiLanguages());
 }
 
-bool AppDriverTest::Activate(QWidget& window) {
-    for (int i = 0; i < 100 && !window.isActiveWindow(); ++i) {
-        window.activateWindow();
-        QTest::qWait(5);
-    }
-    return window.isActiveWindow();
+CTdTestDriver& AppDriverTest::Driver() {
+    return GetTdTestDriver();
 }
 
-QWidget* AppDriverTest::Focus() {
-    // The offscreen platform has no window manager that gives the wizard its
-    // activation back when a dialog or message box above it closes.
-    if (!QApplication::activeWindow()) {
-        if (QWidget* pModal = QApplication::activeModalWidget()) {
-            EXPECT_TRUE(Activate(*pModal));
-        }
-    }
-    if (QWidget* pFocus = QApplication::focusWidget())
-        return pFocus;
-    return QApplication::activeWindow();
+int AppDriverTest::Page() {
+    return Driver().GetActivePage();
 }
 
-void AppDriverTest::Key(int nKey, Qt::KeyboardModifiers modifiers) {
-    QWidget* pFocus = Focus();
-    EXPECT_NE(pFocus, nullptr);
-    if (!pFocus)
-        return;
-    QTest::keyClick(pFocus, static_cast<Qt::Key>(nKey), modifiers);
-    ProcessTdEvents();
+void AppDriverTest::Key(ETdTestKey eKey, unsigned nModifiers) {
+    Driver().PressKey(eKey, nModifiers);
 }
 
-void AppDriverTest::Keys(int nKey, int nTimes) {
+void AppDriverTest::Keys(ETdTestKey eKey, int nTimes) {
     for (int i = 0; i < nTimes; ++i)
-        Key(nKey);
+        Key(eKey);
 }
 
-void AppDriverTest::Type(const QString& strText) {
-    for (const QChar ch : strText) {
-        QWidget* pFocus = Focus();
-        EXPECT_NE(pFocus, nullptr);
-        if (!pFocus)
-            return;
-        QTest::keyClick(pFocus, ch.toLatin1());
-        ProcessTdEvents();
-    }
+void AppDriverTest::Char(char ch, unsigned nModifiers) {
+    Driver().PressChar(ch, nModifiers);
 }
 
-bool AppDriverTest::TabTo(const QString& strName) {
+void AppDriverTest::Type(const std::string& strText) {
+    Driver().TypeText(strText);
+}
+
+bool AppDriverTest::TabTo(int nId) {
     for (int i = 0; i < 60; ++i) {
-        QWidget* pFocus = Focus();
-        if (!pFocus)
-            return false;
-        // The name a screen reader hears: a button's text, an edit's label.
-        const QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pFocus);
-        if (pAccessible && pAccessible->text(QAccessible::Name) == strName)
+        if (Driver().GetFocusId() == nId)
             return true;
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
     }
     return false;
 }
 
-void AppDriverTest::Click(const QString& strButton) {
-    CTdWizardSheet* pSheet = Sheet();
-    ASSERT_NE(pSheet, nullptr);
-    for (QAbstractButton* pButton : pSheet->findChildren<QAbstractButton*>()) {
-        if (pButton->isVisible() && pButton->text() == strButton) {
-            QTest::mouseClick(pButton, Qt::LeftButton);
-            ProcessTdEvents();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << strButton.toStdString();
+void AppDriverTest::Click(const char* pszButton) {
+    EXPECT_TRUE(Driver().ClickWizardButton(pszButton)) << "no button " << pszButton;
 }
 
-QString AppDriverTest::TextOf(int nId) {
-    CTdWizardSheet* pSheet = Sheet();
-    if (!pSheet || !pSheet->GetActivePage())
-        return {};
-    auto* pWidget = FindControl<QWidget>(pSheet->GetActivePage(), nId);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
-        return pEdit->text();
-    if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
-        return pLabel->text();
-    if (auto* pCombo = qobject_cast<QComboBox*>(pWidget))
-        return pCombo->currentText();
-    if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
-        return pButton->isChecked() ? pButton->text() : QString();
-    return {};
+std::string AppDriverTest::TextOf(int nId) {
+    return Driver().GetText(nId);
+}
+
+std::string AppDriverTest::CheckedText(int nId) {
+    return Driver().IsChecked(nId) ? Driver().GetText(nId) : std::string();
 }
 
 std::string AppDriverTest::PathOf(const char* pszName) const {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <memory>
+
 void ProcessTdEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -18,4 +20,9 @@ CTdGuiTest::~CTdGuiTest() {
                       pWidget->objectName();
     EXPECT_TRUE(aLeft.isEmpty()) << "windows left: "
                                  << aNames.join(QStringLiteral(", ")).toStdString();
+}
+
+CTdTestDriver& GetTdTestDriver() {
+    static const std::unique_ptr<CTdTestDriver> s_pDriver = CreateTdTestDriver();
+    return *s_pDriver;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tdtestdriver.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -26,3 +28,6 @@ template <class T> T* FindControl(QWidget* pRoot, int nId) {
 
 // Runs queued events, such as posted wizard-button requests.
 void ProcessTdEvents();
+
+// The test driver of the backend the tests run on, one for the program.
+CTdTestDriver& GetTdTestDriver();

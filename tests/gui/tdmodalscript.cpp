@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
 
 CTdModalScript::CTdModalScript() : m_pPrevious(SetTdModalHandler(this)) {}
 
@@ -38,4 +41,31 @@ int CTdModalScript::RunDialog(QDialog& dlg) {
     auto fnRun = std::move(m_afnDialogs.front());
     m_afnDialogs.pop_front();
     return fnRun(dlg);
+}
+
+void CTdModalScript::DriveDialog(std::function<void()> fnDrive) {
+    OnDialog([fnDrive = std::move(fnDrive)](QDialog& dlg) {
+        QTimer::singleShot(0, &dlg, [&dlg, fnDrive] {
+            // Keys go to the dialog once it is the active window, as a
+            // window manager makes a new window.
+            for (int i = 0; i < 100 && !dlg.isActiveWindow(); ++i) {
+                dlg.activateWindow();
+                QTest::qWait(5);
+            }
+            EXPECT_TRUE(dlg.isActiveWindow());
+            fnDrive();
+        });
+        return dlg.exec();
+    });
+}
+
+void CTdModalScript::AnswerFileDialog(const std::string& strPath) {
+    OnDialog([strPath](QDialog& dlg) {
+        auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
+        EXPECT_NE(pFileDlg, nullptr) << "not a file request: " << dlg.metaObject()->className();
+        if (!pFileDlg)
+            return int(QDialog::Rejected);
+        pFileDlg->selectFile(QString::fromStdString(strPath));
+        return int(QDialog::Accepted);
+    });
 }

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Answers message boxes and runs modal dialogs from a script, and records
@@ -21,6 +22,12 @@ public:
     // What the next modal dialog does: the function gets the dialog (with its
     // controls built) and returns its result.
     void OnDialog(std::function<int(QDialog&)> fnRun) { m_afnDialogs.push_back(std::move(fnRun)); }
+    // The next modal dialog runs for real, and fnDrive works it through the
+    // test driver from inside its modal loop; fnDrive must close it.
+    void DriveDialog(std::function<void()> fnDrive);
+    // The next modal dialog is a file request, answered with strPath as if
+    // the user had picked it.
+    void AnswerFileDialog(const std::string& strPath);
 
     const std::vector<CTdMsgBoxRequest>& GetBoxes() const { return m_aBoxes; }
     // Text of the last box, or empty.

@@ -2,12 +2,6 @@
 #include "resource.h"
 #include "tdmodalscript.h"
 
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
-
 #include <functional>
 #include <vector>
 
@@ -72,16 +66,17 @@ protected:
     // Enters the case's page as the user would, with the focus inside the
     // page that is left, as it is after the keyboard has been used there.
     void Enter(const FocusCase& c, EEntry eEntry) {
+        CTdTestDriver& driver = Driver();
         switch (eEntry) {
         case EEntry::Next:
             StartOnPage(c.nPage - 1, c.fnSetup);
-            Press(Qt::Key_Return);
+            driver.PressKey(ETdTestKey::Enter);
             break;
         case EEntry::Back:
             StartOnPage(c.nPage + 1, c.fnSetup);
-            ASSERT_TRUE(m_pWizard->GetActivePage()->isAncestorOf(Focus()));
-            m_pWizard->GetBackButton()->click();
-            ProcessTdEvents();
+            // The focus is on a control of the page, not on a wizard button.
+            ASSERT_GT(driver.GetFocusId(), 0);
+            ASSERT_TRUE(driver.PressWizardButton("back"));
             break;
         case EEntry::AfterBrowse: {
             // "..." loads a file written with the case's choice into a
@@ -95,22 +90,15 @@ protected:
             ASSERT_TRUE(data.IsWritable(&strWhy)) << strWhy;
             ASSERT_TRUE(data.WriteAwlFile());
             CTdModalScript script;
-            script.OnDialog([strFile](QDialog& dlg) {
-                auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
-                if (!pFileDlg)
-                    return int(QDialog::Rejected);
-                pFileDlg->selectFile(QString::fromStdString(strFile));
-                return int(QDialog::Accepted);
-            });
+            script.AnswerFileDialog(strFile);
             Start();
-            QTest::mouseClick(Button(IDC_P1_BROWSE), Qt::LeftButton);
-            ProcessTdEvents();
-            ASSERT_EQ(Edit(IDC_P1_FILENAME)->text().toStdString(), strFile);
-            Edit(IDC_P1_DBNUMBER)->setFocus();
-            while (m_pWizard->GetActiveIndex() < c.nPage - 1) {
-                const int nBefore = m_pWizard->GetActiveIndex();
-                Press(Qt::Key_Return);
-                ASSERT_NE(m_pWizard->GetActiveIndex(), nBefore);
+            ASSERT_TRUE(driver.ClickControl(IDC_P1_BROWSE));
+            ASSERT_EQ(driver.GetText(IDC_P1_FILENAME), strFile);
+            ASSERT_TRUE(driver.FocusControl(IDC_P1_DBNUMBER));
+            while (driver.GetActivePage() < c.nPage - 1) {
+                const int nBefore = driver.GetActivePage();
+                driver.PressKey(ETdTestKey::Enter);
+                ASSERT_NE(driver.GetActivePage(), nBefore);
             }
             break;
         }
@@ -125,18 +113,19 @@ TEST_P(FocusEntryTest, EnteredGroupHasTheFocusOnItsCheckedButton) {
     for (const FocusCase& c : FocusCases()) {
         SCOPED_TRACE(c.pszName);
         CTdModalScript script;
+        CTdTestDriver& driver = Driver();
         Enter(c, GetParam());
-        ASSERT_EQ(m_pWizard->GetActiveIndex(), c.nPage - 1);
-        ASSERT_TRUE(Radio(c.nChecked)->isChecked());
-        EXPECT_EQ(Focus(), Radio(c.nChecked));
-        EXPECT_TRUE(m_pWizard->testAttribute(Qt::WA_KeyboardFocusChange));
+        ASSERT_EQ(driver.GetActivePage(), c.nPage - 1);
+        ASSERT_TRUE(driver.IsChecked(c.nChecked));
+        EXPECT_EQ(driver.GetFocusId(), c.nChecked);
+        EXPECT_TRUE(driver.IsFocusFrameShown());
 
-        Press(Qt::Key_Space);
+        driver.PressKey(ETdTestKey::Space);
         for (int nId : c.anRadios)
-            EXPECT_EQ(Radio(nId)->isChecked(), nId == c.nChecked) << nId;
-        Press(Qt::Key_Tab);
+            EXPECT_EQ(driver.IsChecked(nId), nId == c.nChecked) << nId;
+        driver.PressKey(ETdTestKey::Tab);
         for (int nId : c.anRadios)
-            EXPECT_NE(Focus(), Radio(nId)) << nId;
+            EXPECT_NE(driver.GetFocusId(), nId) << nId;
         m_pWizard.reset();
     }
 }

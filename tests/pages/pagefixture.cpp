@@ -1,7 +1,5 @@
 #include "pagefixture.h"
 
-#include "tdspin.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
@@ -49,8 +47,13 @@ QWidget* PageTest::Focus() {
     return QApplication::focusWidget();
 }
 
-void PageTest::ClickSpin(int nId, int nArrow) const {
-    auto* pSpin = FindControl<CTdSpin>(m_pWizard.get(), nId);
-    ASSERT_NE(pSpin, nullptr);
-    QTest::mouseClick(nArrow < 0 ? pSpin->GetUpButton() : pSpin->GetDownButton(), Qt::LeftButton);
+unsigned PageTest::EnabledWizardButtons() {
+    CTdTestDriver& driver = Driver();
+    return (driver.IsWizardButtonEnabled("back") ? TDWIZB_BACK : 0u) |
+           (driver.IsWizardButtonEnabled("next") ? TDWIZB_NEXT : 0u) |
+           (driver.IsWizardButtonEnabled("finish") ? TDWIZB_FINISH : 0u);
+}
+
+void PageTest::ClickSpin(int nId, int nArrow) {
+    ASSERT_TRUE(Driver().ClickSpinArrow(nId, nArrow));
 }

@@ -27,6 +27,8 @@ protected:
     // requests run.
     static void Press(Qt::Key key);
     static QWidget* Focus();
+    // The wizard buttons enabled on screen, as TDWIZB_* flags.
+    static unsigned EnabledWizardButtons();
     // Clicks the up (nArrow -1) or down (+1) arrow of spin nId.
-    void ClickSpin(int nId, int nArrow) const;
+    static void ClickSpin(int nId, int nArrow);
 };

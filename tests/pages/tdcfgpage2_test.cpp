@@ -2,11 +2,6 @@
 #include "resource.h"
 #include "tdmodalscript.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QRadioButton>
-#include <QTest>
-
 namespace {
 
 using Page2Test = PageTest;
@@ -29,6 +24,7 @@ struct EntryCase {
 // The display type is inferred from the record, each list shows its part,
 // and passing the page unchanged stores the same two values.
 TEST_F(Page2Test, EntryInfersTheDisplayAndPassingStoresTheSame) {
+    CTdTestDriver& driver = Driver();
     const EntryCase aCases[] = {
         {0, 3, false, "English", "English", "Original RT22"},
         {1, 3, false, "German", "German", "Original RT22"},
@@ -47,19 +43,19 @@ TEST_F(Page2Test, EntryInfersTheDisplayAndPassingStoresTheSame) {
                 data.m_nLanguage = c.nLanguage;
                 data.m_nCharSet = c.nCharSet;
             });
-            ASSERT_EQ(wizard.GetActiveIndex(), 1);
-            EXPECT_EQ(wizard.GetWizardButtons(), TDWIZB_BACK | TDWIZB_NEXT);
-            EXPECT_EQ(Radio(IDC_P2_ZR08)->isChecked(), !c.bRT22);
-            EXPECT_EQ(Radio(IDC_P2_RT22)->isChecked(), c.bRT22);
-            EXPECT_EQ(List(IDC_P2_ZR08_LANGUAGE)->currentText(), c.pszZR08List);
-            EXPECT_EQ(List(IDC_P2_RT22_LANGUAGE)->currentText(), c.pszRT22List);
-            EXPECT_EQ(List(IDC_P2_CHARSET)->currentText(), c.pszCharSetList);
-            EXPECT_EQ(List(IDC_P2_ZR08_LANGUAGE)->isVisible(), !c.bRT22);
+            ASSERT_EQ(driver.GetActivePage(), 1);
+            EXPECT_EQ(EnabledWizardButtons(), TDWIZB_BACK | TDWIZB_NEXT);
+            EXPECT_EQ(driver.IsChecked(IDC_P2_ZR08), !c.bRT22);
+            EXPECT_EQ(driver.IsChecked(IDC_P2_RT22), c.bRT22);
+            EXPECT_EQ(driver.GetText(IDC_P2_ZR08_LANGUAGE), c.pszZR08List);
+            EXPECT_EQ(driver.GetText(IDC_P2_RT22_LANGUAGE), c.pszRT22List);
+            EXPECT_EQ(driver.GetText(IDC_P2_CHARSET), c.pszCharSetList);
+            EXPECT_EQ(driver.IsVisible(IDC_P2_ZR08_LANGUAGE), !c.bRT22);
             for (int nId : kRT22Controls)
-                EXPECT_EQ(wizard.m_page2.GetDlgItem(nId)->isVisible(), c.bRT22) << nId;
-            EXPECT_EQ(FindControl<QLabel>(&wizard, IDC_P2_CHARSET_INFO)->text(), "");
+                EXPECT_EQ(driver.IsVisible(nId), c.bRT22) << nId;
+            EXPECT_EQ(driver.GetText(IDC_P2_CHARSET_INFO), "");
             bBack ? Back() : Next();
-            EXPECT_EQ(wizard.GetActiveIndex(), bBack ? 0 : 2);
+            EXPECT_EQ(driver.GetActivePage(), bBack ? 0 : 2);
             EXPECT_EQ(wizard.m_data.m_nLanguage, c.nLanguage);
             EXPECT_EQ(wizard.m_data.m_nCharSet, c.nCharSet);
             EXPECT_TRUE(script.GetBoxes().empty());
@@ -71,36 +67,38 @@ TEST_F(Page2Test, EntryInfersTheDisplayAndPassingStoresTheSame) {
 // A ZR08 is stored with character set 3 and the language of its own list,
 // whatever the RT22 lists show behind it.
 TEST_F(Page2Test, ChoosingZR08StoresCharacterSetThree) {
+    CTdTestDriver& driver = Driver();
     CTdCfgWizard& wizard = StartOnPage(kPage2, [](CTdCfgData& data) {
         data.m_nLanguage = 4;
         data.m_nCharSet = 256;
     });
-    QTest::mouseClick(Radio(IDC_P2_ZR08), Qt::LeftButton);
-    EXPECT_TRUE(List(IDC_P2_ZR08_LANGUAGE)->isVisible());
-    EXPECT_FALSE(List(IDC_P2_RT22_LANGUAGE)->isVisible());
-    EXPECT_FALSE(List(IDC_P2_CHARSET)->isVisible());
-    List(IDC_P2_ZR08_LANGUAGE)->setCurrentIndex(1);
+    ASSERT_TRUE(driver.ClickControl(IDC_P2_ZR08));
+    EXPECT_TRUE(driver.IsVisible(IDC_P2_ZR08_LANGUAGE));
+    EXPECT_FALSE(driver.IsVisible(IDC_P2_RT22_LANGUAGE));
+    EXPECT_FALSE(driver.IsVisible(IDC_P2_CHARSET));
+    ASSERT_TRUE(driver.SelectListEntry(IDC_P2_ZR08_LANGUAGE, "German"));
     Next();
     EXPECT_EQ(wizard.m_data.m_nLanguage, 1);
     EXPECT_EQ(wizard.m_data.m_nCharSet, 3);
     // The next visit shows a ZR08 with German.
     Back();
-    EXPECT_TRUE(Radio(IDC_P2_ZR08)->isChecked());
-    EXPECT_EQ(List(IDC_P2_ZR08_LANGUAGE)->currentText(), "German");
+    EXPECT_TRUE(driver.IsChecked(IDC_P2_ZR08));
+    EXPECT_EQ(driver.GetText(IDC_P2_ZR08_LANGUAGE), "German");
 }
 
 // Switching back and forth keeps each list's choice; only the lists of the
 // display in force at leaving are stored.
 TEST_F(Page2Test, SwitchingKeepsEachListAndStoresTheOneInForce) {
+    CTdTestDriver& driver = Driver();
     CTdCfgWizard& wizard = StartOnPage(kPage2);
-    QTest::mouseClick(Radio(IDC_P2_RT22), Qt::LeftButton);
-    List(IDC_P2_RT22_LANGUAGE)->setCurrentIndex(3);
-    List(IDC_P2_CHARSET)->setCurrentIndex(1);
-    QTest::mouseClick(Radio(IDC_P2_ZR08), Qt::LeftButton);
-    List(IDC_P2_ZR08_LANGUAGE)->setCurrentIndex(1);
-    QTest::mouseClick(Radio(IDC_P2_RT22), Qt::LeftButton);
-    EXPECT_EQ(List(IDC_P2_RT22_LANGUAGE)->currentText(), "Italian");
-    EXPECT_EQ(List(IDC_P2_CHARSET)->currentText(), "Latin 1 (Bold)");
+    ASSERT_TRUE(driver.ClickControl(IDC_P2_RT22));
+    ASSERT_TRUE(driver.SelectListEntry(IDC_P2_RT22_LANGUAGE, "Italian"));
+    ASSERT_TRUE(driver.SelectListEntry(IDC_P2_CHARSET, "Latin 1 (Bold)"));
+    ASSERT_TRUE(driver.ClickControl(IDC_P2_ZR08));
+    ASSERT_TRUE(driver.SelectListEntry(IDC_P2_ZR08_LANGUAGE, "German"));
+    ASSERT_TRUE(driver.ClickControl(IDC_P2_RT22));
+    EXPECT_EQ(driver.GetText(IDC_P2_RT22_LANGUAGE), "Italian");
+    EXPECT_EQ(driver.GetText(IDC_P2_CHARSET), "Latin 1 (Bold)");
     Back();
     EXPECT_EQ(wizard.m_data.m_nLanguage, 3);
     EXPECT_EQ(wizard.m_data.m_nCharSet, 1);
@@ -108,7 +106,7 @@ TEST_F(Page2Test, SwitchingKeepsEachListAndStoresTheOneInForce) {
     wizard.m_data.m_nLanguage = 1;
     wizard.m_data.m_nCharSet = 3;
     Next();
-    EXPECT_TRUE(Radio(IDC_P2_ZR08)->isChecked());
+    EXPECT_TRUE(driver.IsChecked(IDC_P2_ZR08));
     Next();
     EXPECT_EQ(wizard.m_data.m_nLanguage, 1);
     EXPECT_EQ(wizard.m_data.m_nCharSet, 3);
@@ -117,15 +115,17 @@ TEST_F(Page2Test, SwitchingKeepsEachListAndStoresTheOneInForce) {
 // Values no list knows show no selection; leaving keeps them rather than
 // storing "no selection".
 TEST_F(Page2Test, UnknownValuesAreKeptNotReplacedByNoSelection) {
+    CTdTestDriver& driver = Driver();
     CTdCfgWizard& wizard = StartOnPage(kPage2, [](CTdCfgData& data) {
         data.m_nLanguage = 9;
         data.m_nCharSet = 7;
     });
-    EXPECT_TRUE(Radio(IDC_P2_RT22)->isChecked());
-    EXPECT_EQ(List(IDC_P2_RT22_LANGUAGE)->currentIndex(), -1);
-    EXPECT_EQ(List(IDC_P2_CHARSET)->currentIndex(), -1);
+    EXPECT_TRUE(driver.IsChecked(IDC_P2_RT22));
+    // No entry chosen: the lists show nothing.
+    EXPECT_EQ(driver.GetText(IDC_P2_RT22_LANGUAGE), "");
+    EXPECT_EQ(driver.GetText(IDC_P2_CHARSET), "");
     Next();
-    EXPECT_EQ(wizard.GetActiveIndex(), 2);
+    EXPECT_EQ(driver.GetActivePage(), 2);
     EXPECT_EQ(wizard.m_data.m_nLanguage, 9);
     EXPECT_EQ(wizard.m_data.m_nCharSet, 7);
 }
@@ -134,29 +134,30 @@ TEST_F(Page2Test, UnknownValuesAreKeptNotReplacedByNoSelection) {
 // RT22, Tab goes on to its language list (not to the wizard's buttons), the
 // arrows change the lists, and Tab skips the hidden ZR08 list.
 TEST_F(Page2Test, WorksFromTheKeyboard) {
+    CTdTestDriver& driver = Driver();
     CTdCfgWizard& wizard = StartOnPage(kPage2);
-    ASSERT_EQ(Focus(), Radio(IDC_P2_ZR08));
-    Press(Qt::Key_Right);
-    EXPECT_TRUE(Radio(IDC_P2_RT22)->isChecked());
-    EXPECT_TRUE(List(IDC_P2_RT22_LANGUAGE)->isVisible());
-    Press(Qt::Key_Tab);
-    ASSERT_EQ(Focus(), List(IDC_P2_RT22_LANGUAGE));
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Tab);
-    ASSERT_EQ(Focus(), List(IDC_P2_CHARSET));
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Down);
-    EXPECT_EQ(List(IDC_P2_CHARSET)->currentText(), "Simplified Chinese");
+    ASSERT_EQ(driver.GetFocusId(), IDC_P2_ZR08);
+    driver.PressKey(ETdTestKey::Right);
+    EXPECT_TRUE(driver.IsChecked(IDC_P2_RT22));
+    EXPECT_TRUE(driver.IsVisible(IDC_P2_RT22_LANGUAGE));
+    driver.PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P2_RT22_LANGUAGE);
+    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P2_CHARSET);
+    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdTestKey::Down);
+    EXPECT_EQ(driver.GetText(IDC_P2_CHARSET), "Simplified Chinese");
     // Back to the group, and Left makes it a ZR08 again.
-    Press(Qt::Key_Backtab);
-    Press(Qt::Key_Backtab);
-    ASSERT_EQ(Focus(), Radio(IDC_P2_RT22));
-    Press(Qt::Key_Left);
-    EXPECT_TRUE(Radio(IDC_P2_ZR08)->isChecked());
-    Press(Qt::Key_Right);
-    Press(Qt::Key_Return);
-    EXPECT_EQ(wizard.GetActiveIndex(), 2);
+    driver.PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    driver.PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P2_RT22);
+    driver.PressKey(ETdTestKey::Left);
+    EXPECT_TRUE(driver.IsChecked(IDC_P2_ZR08));
+    driver.PressKey(ETdTestKey::Right);
+    driver.PressKey(ETdTestKey::Enter);
+    EXPECT_EQ(driver.GetActivePage(), 2);
     EXPECT_EQ(wizard.m_data.m_nLanguage, 2);
     EXPECT_EQ(wizard.m_data.m_nCharSet, 256);
 }
@@ -164,20 +165,21 @@ TEST_F(Page2Test, WorksFromTheKeyboard) {
 // Entered with an RT22, the group has the focus at "RT22 from Kelvane"; Left
 // makes it a ZR08, and Tab reaches the ZR08's own list, not the hidden one.
 TEST_F(Page2Test, KeyboardFromAnRT22ToAZR08) {
+    CTdTestDriver& driver = Driver();
     CTdCfgWizard& wizard = StartOnPage(kPage2, [](CTdCfgData& data) {
         data.m_nLanguage = 2;
         data.m_nCharSet = 0;
     });
-    ASSERT_EQ(Focus(), Radio(IDC_P2_RT22));
-    Press(Qt::Key_Left);
-    EXPECT_TRUE(Radio(IDC_P2_ZR08)->isChecked());
-    Press(Qt::Key_Tab);
-    ASSERT_EQ(Focus(), List(IDC_P2_ZR08_LANGUAGE));
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Down);
-    EXPECT_EQ(List(IDC_P2_ZR08_LANGUAGE)->currentText(), "German");
-    Press(Qt::Key_Return);
-    EXPECT_EQ(wizard.GetActiveIndex(), 2);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P2_RT22);
+    driver.PressKey(ETdTestKey::Left);
+    EXPECT_TRUE(driver.IsChecked(IDC_P2_ZR08));
+    driver.PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P2_ZR08_LANGUAGE);
+    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdTestKey::Down);
+    EXPECT_EQ(driver.GetText(IDC_P2_ZR08_LANGUAGE), "German");
+    driver.PressKey(ETdTestKey::Enter);
+    EXPECT_EQ(driver.GetActivePage(), 2);
     EXPECT_EQ(wizard.m_data.m_nLanguage, 1);
     EXPECT_EQ(wizard.m_data.m_nCharSet, 3);
 }

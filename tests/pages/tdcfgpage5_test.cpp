@@ -3,13 +3,8 @@
 #include "tdmodalscript.h"
 #include "tdtranslation.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 
 #include <cstring>
 
@@ -28,6 +23,7 @@ CTdCfgData Record(int nMsgChars, int nMsgCount) {
 }
 
 TEST_F(Page5Test, ShowsSizeAndCountOfTheRecord) {
+    CTdTestDriver& driver = Driver();
     struct Case {
         int nMsgChars;
         int nMsgCount;
@@ -43,13 +39,13 @@ TEST_F(Page5Test, ShowsSizeAndCountOfTheRecord) {
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nMsgCount);
         CTdModalScript script;
-        CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(c.nMsgChars, c.nMsgCount)));
-        EXPECT_EQ(Radio(IDC_P5_MODE20)->isChecked(), !c.b40);
-        EXPECT_EQ(Radio(IDC_P5_MODE40)->isChecked(), c.b40);
-        EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), c.pszShown);
-        EXPECT_TRUE(wizard.GetBackButton()->isEnabled());
-        EXPECT_TRUE(wizard.GetNextButton()->isEnabled());
-        EXPECT_FALSE(wizard.GetFinishButton()->isEnabled());
+        StartOnPage(5, Taking(Record(c.nMsgChars, c.nMsgCount)));
+        EXPECT_EQ(driver.IsChecked(IDC_P5_MODE20), !c.b40);
+        EXPECT_EQ(driver.IsChecked(IDC_P5_MODE40), c.b40);
+        EXPECT_EQ(driver.GetText(IDC_P5_COUNT), c.pszShown);
+        EXPECT_TRUE(driver.IsWizardButtonEnabled("back"));
+        EXPECT_TRUE(driver.IsWizardButtonEnabled("next"));
+        EXPECT_FALSE(driver.IsWizardButtonEnabled("finish"));
         EXPECT_TRUE(script.GetBoxes().empty());
         m_pWizard.reset();
     }
@@ -57,6 +53,7 @@ TEST_F(Page5Test, ShowsSizeAndCountOfTheRecord) {
 
 // Leaving by Next or by Back stores the size and the count limited to 1..80.
 TEST_F(Page5Test, LeavingStoresSizeAndLimitedCount) {
+    CTdTestDriver& driver = Driver();
     struct Case {
         int nMode; // IDC_P5_MODE20 or IDC_P5_MODE40
         const char* pszTyped;
@@ -74,13 +71,13 @@ TEST_F(Page5Test, LeavingStoresSizeAndLimitedCount) {
             SCOPED_TRACE(std::string(c.pszTyped) + (bBack ? " back" : " next"));
             CTdModalScript script;
             CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(40, 10)));
-            QTest::mouseClick(Radio(c.nMode), Qt::LeftButton);
-            TypeInto(IDC_P5_COUNT, c.pszTyped);
+            ASSERT_TRUE(driver.ClickControl(c.nMode));
+            TypeOver(IDC_P5_COUNT, c.pszTyped);
             if (bBack)
                 Back();
             else
                 Next();
-            EXPECT_EQ(wizard.GetActiveIndex(), bBack ? kPage5 - 1 : kPage5 + 1);
+            EXPECT_EQ(driver.GetActivePage(), bBack ? kPage5 - 1 : kPage5 + 1);
             EXPECT_EQ(wizard.m_data.m_nMsgChars, c.nMsgChars);
             EXPECT_EQ(wizard.m_data.m_nMsgCount, c.nMsgCount);
             EXPECT_TRUE(script.GetBoxes().empty());
@@ -90,21 +87,22 @@ TEST_F(Page5Test, LeavingStoresSizeAndLimitedCount) {
 }
 
 TEST_F(Page5Test, CountThatIsNoIntegerKeepsTheUserAndTheRecord) {
+    CTdTestDriver& driver = Driver();
     for (const char* pszTyped : {"", "abc", "9999999999"}) {
         SCOPED_TRACE(pszTyped);
         for (bool bBack : {false, true}) {
             CTdModalScript script;
             CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(20, 5)));
-            QTest::mouseClick(Radio(IDC_P5_MODE40), Qt::LeftButton);
-            TypeInto(IDC_P5_COUNT, pszTyped);
+            ASSERT_TRUE(driver.ClickControl(IDC_P5_MODE40));
+            TypeOver(IDC_P5_COUNT, pszTyped);
             if (bBack)
                 Back();
             else
                 Next();
-            EXPECT_EQ(wizard.GetActiveIndex(), kPage5);
+            EXPECT_EQ(driver.GetActivePage(), kPage5);
             EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
             EXPECT_EQ(script.GetBoxes().size(), 1u);
-            EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_P5_COUNT));
+            EXPECT_EQ(driver.GetFocusId(), IDC_P5_COUNT);
             EXPECT_EQ(wizard.m_data.m_nMsgChars, 20);
             EXPECT_EQ(wizard.m_data.m_nMsgCount, 5);
             m_pWizard.reset();
@@ -114,6 +112,7 @@ TEST_F(Page5Test, CountThatIsNoIntegerKeepsTheUserAndTheRecord) {
 
 // A click on a size limits only the upper end of the count.
 TEST_F(Page5Test, ClickOnASizeLimitsTheCountToEighty) {
+    CTdTestDriver& driver = Driver();
     struct Case {
         int nMode;
         const char* pszTyped;
@@ -125,21 +124,22 @@ TEST_F(Page5Test, ClickOnASizeLimitsTheCountToEighty) {
     CTdModalScript script;
     StartOnPage(5);
     for (const Case& c : aCases) {
-        TypeInto(IDC_P5_COUNT, c.pszTyped);
-        QTest::mouseClick(Radio(c.nMode), Qt::LeftButton);
-        EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), c.pszShown) << c.pszTyped;
-        EXPECT_TRUE(Radio(c.nMode)->isChecked());
+        TypeOver(IDC_P5_COUNT, c.pszTyped);
+        ASSERT_TRUE(driver.ClickControl(c.nMode));
+        EXPECT_EQ(driver.GetText(IDC_P5_COUNT), c.pszShown) << c.pszTyped;
+        EXPECT_TRUE(driver.IsChecked(c.nMode));
     }
     EXPECT_TRUE(script.GetBoxes().empty());
     // No integer: the message, and the count last taken replaces the text.
-    TypeInto(IDC_P5_COUNT, "x");
-    QTest::mouseClick(Radio(IDC_P5_MODE20), Qt::LeftButton);
+    TypeOver(IDC_P5_COUNT, "x");
+    ASSERT_TRUE(driver.ClickControl(IDC_P5_MODE20));
     EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
-    EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), "12");
-    EXPECT_TRUE(Radio(IDC_P5_MODE20)->isChecked());
+    EXPECT_EQ(driver.GetText(IDC_P5_COUNT), "12");
+    EXPECT_TRUE(driver.IsChecked(IDC_P5_MODE20));
 }
 
 TEST_F(Page5Test, SpinStepsWithinOneToEighty) {
+    CTdTestDriver& driver = Driver();
     struct Case {
         const char* pszTyped;
         int nArrow; // -1 up arrow, +1 down arrow
@@ -152,21 +152,22 @@ TEST_F(Page5Test, SpinStepsWithinOneToEighty) {
     CTdModalScript script;
     StartOnPage(5);
     for (const Case& c : aCases) {
-        TypeInto(IDC_P5_COUNT, c.pszTyped);
+        TypeOver(IDC_P5_COUNT, c.pszTyped);
         ClickSpin(IDC_P5_COUNT_SPIN, c.nArrow);
-        EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), c.pszShown) << c.pszTyped << " " << c.nArrow;
+        EXPECT_EQ(driver.GetText(IDC_P5_COUNT), c.pszShown) << c.pszTyped << " " << c.nArrow;
     }
     EXPECT_TRUE(script.GetBoxes().empty());
     // No integer: the message, and the step applies to the count last taken.
-    TypeInto(IDC_P5_COUNT, "abc");
+    TypeOver(IDC_P5_COUNT, "abc");
     ClickSpin(IDC_P5_COUNT_SPIN, -1);
     EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
-    EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), "80");
+    EXPECT_EQ(driver.GetText(IDC_P5_COUNT), "80");
 }
 
 // Size and count only say how much of each buffer and how many buffers are
 // used: no message byte changes when either shrinks.
 TEST_F(Page5Test, LeavingTouchesNoMessageByte) {
+    CTdTestDriver& driver = Driver();
     CTdCfgData data = Record(40, 10);
     for (int v = 0; v < kMaxMessages; ++v) {
         for (int k = 0; k < kMessageBytes; ++k)
@@ -175,10 +176,10 @@ TEST_F(Page5Test, LeavingTouchesNoMessageByte) {
     }
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(5, Taking(data));
-    QTest::mouseClick(Radio(IDC_P5_MODE20), Qt::LeftButton);
-    TypeInto(IDC_P5_COUNT, "5");
+    ASSERT_TRUE(driver.ClickControl(IDC_P5_MODE20));
+    TypeOver(IDC_P5_COUNT, "5");
     Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), kPage5 + 1);
+    ASSERT_EQ(driver.GetActivePage(), kPage5 + 1);
     EXPECT_EQ(wizard.m_data.m_nMsgChars, 20);
     EXPECT_EQ(wizard.m_data.m_nMsgCount, 5);
     EXPECT_EQ(std::memcmp(wizard.m_data.m_abMsgText, data.m_abMsgText, sizeof data.m_abMsgText), 0);
@@ -189,24 +190,24 @@ TEST_F(Page5Test, LeavingTouchesNoMessageByte) {
 // choice, Tab goes on to the count, Up and Down in the count step it, Enter
 // presses Next.
 TEST_F(Page5Test, WorksFromTheKeyboard) {
+    CTdTestDriver& driver = Driver();
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(20, 3)));
-    ASSERT_EQ(QApplication::focusWidget(), Radio(IDC_P5_MODE20));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_TRUE(Radio(IDC_P5_MODE40)->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), Radio(IDC_P5_MODE40));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P5_COUNT));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), "4");
+    ASSERT_EQ(driver.GetFocusId(), IDC_P5_MODE20);
+    driver.PressKey(ETdTestKey::Down);
+    EXPECT_TRUE(driver.IsChecked(IDC_P5_MODE40));
+    EXPECT_EQ(driver.GetFocusId(), IDC_P5_MODE40);
+    driver.PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P5_COUNT);
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Down);
+    EXPECT_EQ(driver.GetText(IDC_P5_COUNT), "4");
     // Shift+Tab goes back to the size group, to the checked button.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), Radio(IDC_P5_MODE40));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ProcessTdEvents();
-    EXPECT_EQ(wizard.GetActiveIndex(), kPage5 + 1);
+    driver.PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    EXPECT_EQ(driver.GetFocusId(), IDC_P5_MODE40);
+    driver.PressKey(ETdTestKey::Enter);
+    EXPECT_EQ(driver.GetActivePage(), kPage5 + 1);
     EXPECT_EQ(wizard.m_data.m_nMsgChars, 40);
     EXPECT_EQ(wizard.m_data.m_nMsgCount, 4);
     EXPECT_TRUE(script.GetBoxes().empty());
@@ -215,6 +216,7 @@ TEST_F(Page5Test, WorksFromTheKeyboard) {
 // The unit after the count follows the count as shown, typed, stepped or
 // set: German has a singular of its own, English says "Message(s)" for any
 // count. A screen reader hears the same unit as the count's description.
+// Reads the accessible description, which the test driver does not offer.
 TEST_F(Page5Test, UnitAfterTheCountFollowsTheCount) {
     struct Case {
         const char* pszLanguage; // empty for English

@@ -3,14 +3,9 @@
 #include "tdmodalscript.h"
 #include "tdspin.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
 #include <optional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -38,11 +33,11 @@ CTdCfgData Layout(int nCharSet, bool bPassword, int nMsgCount, int nMsgChars, in
 
 class Page6Test : public PageTest {
 protected:
-    QString Text(int nId) const { return FindControl<QLabel>(m_pWizard.get(), nId)->text(); }
-    void TypeLayout(const char* pszBlock, const char* pszEnable, const char* pszMsg) {
-        TypeInto(IDC_P6_BLOCK, pszBlock);
-        TypeInto(IDC_P6_ENABLE, pszEnable);
-        TypeInto(IDC_P6_MSG, pszMsg);
+    static std::string Text(int nId) { return Driver().GetText(nId); }
+    static void TypeLayout(const char* pszBlock, const char* pszEnable, const char* pszMsg) {
+        TypeOver(IDC_P6_BLOCK, pszBlock);
+        TypeOver(IDC_P6_ENABLE, pszEnable);
+        TypeOver(IDC_P6_MSG, pszMsg);
     }
 };
 
@@ -61,18 +56,18 @@ TEST_F(Page6Test, ShowsTheSizesOfTheRegions) {
               "You have configured 1 message(s) requiring 20 byte(s) for the message "
               "definitions.\nYou have to define the offset in the data block, where the messsage "
               "definitions will be located.\n");
-    EXPECT_EQ(Edit(IDC_P6_BLOCK)->text(), "0");
-    EXPECT_EQ(Edit(IDC_P6_ENABLE)->text(), "14");
-    EXPECT_EQ(Edit(IDC_P6_MSG)->text(), "32");
-    EXPECT_TRUE(wizard.GetBackButton()->isEnabled());
-    EXPECT_TRUE(wizard.GetNextButton()->isEnabled());
-    EXPECT_FALSE(wizard.GetFinishButton()->isEnabled());
+    EXPECT_EQ(Driver().GetText(IDC_P6_BLOCK), "0");
+    EXPECT_EQ(Driver().GetText(IDC_P6_ENABLE), "14");
+    EXPECT_EQ(Driver().GetText(IDC_P6_MSG), "32");
+    EXPECT_TRUE(Driver().IsWizardButtonEnabled("back"));
+    EXPECT_TRUE(Driver().IsWizardButtonEnabled("next"));
+    EXPECT_FALSE(Driver().IsWizardButtonEnabled("finish"));
     // Showing the page moves nothing in the record.
     EXPECT_EQ(wizard.m_data.m_nEnableStart, 12);
     // The block at 0: no question, and the moved flags are stored.
     wizard.m_data.m_bBlockPointer = true;
     Next();
-    EXPECT_EQ(wizard.GetActiveIndex(), kPage6 + 1);
+    EXPECT_EQ(Driver().GetActivePage(), kPage6 + 1);
     EXPECT_TRUE(script.GetBoxes().empty());
     EXPECT_EQ(wizard.m_data.m_nBlockStart, 0);
     EXPECT_EQ(wizard.m_data.m_nEnableStart, 14);
@@ -108,25 +103,25 @@ TEST_F(Page6Test, ActivationFollowsTheRecord) {
             Layout(c.nCharSet, c.bPassword, c.nMsgCount, c.nMsgChars, c.nBlock, c.nEnable, 500);
         data.m_nDbNumber = c.nDbNumber;
         StartOnPage(6, Taking(data));
-        const QString strSize = QString::number(c.nBlockSize);
-        const QString strCount = QString::number(c.nMsgCount);
+        const std::string strSize = std::to_string(c.nBlockSize);
+        const std::string strCount = std::to_string(c.nMsgCount);
         EXPECT_EQ(Text(IDC_P6_BLOCK_LABEL),
                   "Starting byte for " + strSize + " byte parameter block");
         EXPECT_TRUE(Text(IDC_P6_BLOCK_INTRO)
-                        .startsWith("You have to define the offset inside the data block DB" +
-                                    QString::number(c.nDbNumber) + ", where the " + strSize +
-                                    " byte parameter"));
+                        .starts_with("You have to define the offset inside the data block DB" +
+                                     std::to_string(c.nDbNumber) + ", where the " + strSize +
+                                     " byte parameter"));
         EXPECT_TRUE(Text(IDC_P6_ENABLE_INTRO)
-                        .startsWith("You have configured " + strCount + " message(s) requiring " +
-                                    QString::number(c.nEnableBytes) +
-                                    " byte(s) for message enable flags.\n"));
+                        .starts_with("You have configured " + strCount + " message(s) requiring " +
+                                     std::to_string(c.nEnableBytes) +
+                                     " byte(s) for message enable flags.\n"));
         EXPECT_TRUE(Text(IDC_P6_MSG_INTRO)
-                        .startsWith("You have configured " + strCount + " message(s) requiring " +
-                                    QString::number(c.nMsgCount * c.nMsgChars) +
-                                    " byte(s) for the message definitions.\n"));
-        EXPECT_EQ(Edit(IDC_P6_BLOCK)->text(), QString::number(c.nBlock));
-        EXPECT_EQ(Edit(IDC_P6_ENABLE)->text(), c.pszEnableShown);
-        EXPECT_EQ(Edit(IDC_P6_MSG)->text(), "500");
+                        .starts_with("You have configured " + strCount + " message(s) requiring " +
+                                     std::to_string(c.nMsgCount * c.nMsgChars) +
+                                     " byte(s) for the message definitions.\n"));
+        EXPECT_EQ(Driver().GetText(IDC_P6_BLOCK), std::to_string(c.nBlock));
+        EXPECT_EQ(Driver().GetText(IDC_P6_ENABLE), c.pszEnableShown);
+        EXPECT_EQ(Driver().GetText(IDC_P6_MSG), "500");
         m_pWizard.reset();
     }
 }
@@ -307,7 +302,7 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
             const CTdCfgData& result = wizard.m_data;
             if (c.eOutcome == Outcome::Pass) {
                 EXPECT_EQ(aBoxes.size(), nBox);
-                EXPECT_EQ(wizard.GetActiveIndex(), bBack ? kPage6 - 1 : kPage6 + 1);
+                EXPECT_EQ(Driver().GetActivePage(), bBack ? kPage6 - 1 : kPage6 + 1);
                 EXPECT_EQ(result.m_nBlockStart, std::stoi(c.pszBlock));
                 EXPECT_EQ(result.m_nEnableStart, std::stoi(c.pszEnable));
                 EXPECT_EQ(result.m_nMsgStart, std::stoi(c.pszMsg));
@@ -326,15 +321,14 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
                     EXPECT_EQ(box.strText, kRange);
                     break;
                 case Outcome::PastEnd:
-                    EXPECT_EQ(
-                        box.strText,
-                        QString("Please enter an integer between 0 and %1.").arg(c.nMaxStart));
+                    EXPECT_EQ(box.strText.toStdString(), "Please enter an integer between 0 and " +
+                                                             std::to_string(c.nMaxStart) + ".");
                     break;
                 default:
                     EXPECT_EQ(box.strText, kInteger);
                 }
-                EXPECT_EQ(wizard.GetActiveIndex(), kPage6);
-                EXPECT_EQ(QApplication::focusWidget(), Edit(c.nFocusId));
+                EXPECT_EQ(Driver().GetActivePage(), kPage6);
+                EXPECT_EQ(Driver().GetFocusId(), c.nFocusId);
                 EXPECT_EQ(result.m_nBlockStart, 5000);
                 EXPECT_EQ(result.m_nEnableStart, 6000);
                 EXPECT_EQ(result.m_nMsgStart, 7000);
@@ -352,13 +346,13 @@ TEST_F(Page6Test, EveryLeaveAsksForThePointerAgain) {
     CTdCfgWizard& wizard = StartOnPage(6, Taking(Layout(3, false, 1, 20, 100, 14, 32)));
     script.Answer(TDID_YES);
     Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), kPage6 + 1);
+    ASSERT_EQ(Driver().GetActivePage(), kPage6 + 1);
     EXPECT_TRUE(wizard.m_data.m_bBlockPointer);
     Back();
-    EXPECT_EQ(Edit(IDC_P6_BLOCK)->text(), "100");
+    EXPECT_EQ(Driver().GetText(IDC_P6_BLOCK), "100");
     script.Answer(TDID_NO);
     Back();
-    ASSERT_EQ(wizard.GetActiveIndex(), kPage6 - 1);
+    ASSERT_EQ(Driver().GetActivePage(), kPage6 - 1);
     EXPECT_FALSE(wizard.m_data.m_bBlockPointer);
     Next();
     script.Answer(TDID_YES);
@@ -366,10 +360,10 @@ TEST_F(Page6Test, EveryLeaveAsksForThePointerAgain) {
     EXPECT_TRUE(wizard.m_data.m_bBlockPointer);
     EXPECT_EQ(script.GetBoxes().size(), 3u);
     Back();
-    TypeInto(IDC_P6_BLOCK, "0");
+    TypeOver(IDC_P6_BLOCK, "0");
     Next();
     EXPECT_EQ(script.GetBoxes().size(), 3u);
-    EXPECT_EQ(wizard.GetActiveIndex(), kPage6 + 1);
+    EXPECT_EQ(Driver().GetActivePage(), kPage6 + 1);
     EXPECT_FALSE(wizard.m_data.m_bBlockPointer);
     EXPECT_EQ(wizard.m_data.m_nBlockStart, 0);
 }
@@ -406,13 +400,15 @@ TEST_F(Page6Test, SpinsStepTheOffsets) {
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(6, Taking(Layout(3, false, 1, 20, 0, 14, 32)));
     auto Step = [&](int nSpinId, int nEditId, const SpinCase& c) {
-        TypeInto(nEditId, c.pszTyped);
+        TypeOver(nEditId, c.pszTyped);
         auto* pSpin = wizard.m_page6.GetDlgItemAs<CTdSpin>(nSpinId);
         if (c.nDelta == -1 || c.nDelta == 1)
             ClickSpin(nSpinId, c.nDelta);
         else
-            emit pSpin->deltaPos(c.nDelta); // a larger step, as while an arrow is held
-        EXPECT_EQ(Edit(nEditId)->text(), c.pszShown)
+            // A larger step, as while an arrow is held: the driver has no
+            // verb for it, so the spin reports it directly.
+            emit pSpin->deltaPos(c.nDelta);
+        EXPECT_EQ(Driver().GetText(nEditId), c.pszShown)
             << nEditId << ": " << c.pszTyped << " " << c.nDelta;
     };
     for (const SpinCase& c : aBlockCases)
@@ -426,16 +422,16 @@ TEST_F(Page6Test, SpinsStepTheOffsets) {
     // A step shows the other offsets as taken and leaves them alone.
     TypeLayout(" 1 ", "20", "40");
     ClickSpin(IDC_P6_ENABLE_SPIN, -1);
-    EXPECT_EQ(Edit(IDC_P6_BLOCK)->text(), "1");
-    EXPECT_EQ(Edit(IDC_P6_ENABLE)->text(), "21");
-    EXPECT_EQ(Edit(IDC_P6_MSG)->text(), "40");
+    EXPECT_EQ(Driver().GetText(IDC_P6_BLOCK), "1");
+    EXPECT_EQ(Driver().GetText(IDC_P6_ENABLE), "21");
+    EXPECT_EQ(Driver().GetText(IDC_P6_MSG), "40");
     // No integer in the messages edit, read first: the message, and the
     // step applies to the flags start last taken, 21, not to the typed 30.
     TypeLayout("1", "30", "abc");
     ClickSpin(IDC_P6_ENABLE_SPIN, -1);
     EXPECT_EQ(script.GetLastText(), kInteger);
-    EXPECT_EQ(Edit(IDC_P6_ENABLE)->text(), "22");
-    EXPECT_EQ(Edit(IDC_P6_MSG)->text(), "40");
+    EXPECT_EQ(Driver().GetText(IDC_P6_ENABLE), "22");
+    EXPECT_EQ(Driver().GetText(IDC_P6_MSG), "40");
     EXPECT_EQ(script.GetBoxes().size(), 1u);
 }
 
@@ -444,24 +440,23 @@ TEST_F(Page6Test, SpinsStepTheOffsets) {
 TEST_F(Page6Test, WorksFromTheKeyboard) {
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(6, Taking(Layout(3, false, 1, 20, 0, 14, 32)));
-    ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P6_BLOCK));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(Edit(IDC_P6_BLOCK)->text(), "2");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P6_ENABLE));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(Edit(IDC_P6_ENABLE)->text(), "12");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P6_MSG));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(Edit(IDC_P6_MSG)->text(), "33");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_P6_ENABLE));
+    ASSERT_EQ(Driver().GetFocusId(), IDC_P6_BLOCK);
+    Driver().PressKey(ETdTestKey::Up);
+    EXPECT_EQ(Driver().GetText(IDC_P6_BLOCK), "2");
+    Driver().PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(Driver().GetFocusId(), IDC_P6_ENABLE);
+    Driver().PressKey(ETdTestKey::Down);
+    Driver().PressKey(ETdTestKey::Down);
+    EXPECT_EQ(Driver().GetText(IDC_P6_ENABLE), "12");
+    Driver().PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(Driver().GetFocusId(), IDC_P6_MSG);
+    Driver().PressKey(ETdTestKey::Up);
+    EXPECT_EQ(Driver().GetText(IDC_P6_MSG), "33");
+    Driver().PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    EXPECT_EQ(Driver().GetFocusId(), IDC_P6_ENABLE);
     script.Answer(TDID_YES);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ProcessTdEvents();
-    EXPECT_EQ(wizard.GetActiveIndex(), kPage6 + 1);
+    Driver().PressKey(ETdTestKey::Enter);
+    EXPECT_EQ(Driver().GetActivePage(), kPage6 + 1);
     EXPECT_EQ(script.GetLastText(), kAskPointer);
     EXPECT_EQ(wizard.m_data.m_nBlockStart, 2);
     EXPECT_EQ(wizard.m_data.m_nEnableStart, 12);
@@ -510,7 +505,7 @@ TEST_F(Page6Test, AcceptsExactlyTheWritableLayouts) {
         Next();
         const bool bWritable = expected.IsWritable();
         SCOPED_TRACE(i);
-        ASSERT_EQ(wizard.GetActiveIndex() == kPage6 + 1, bWritable)
+        ASSERT_EQ(Driver().GetActivePage() == kPage6 + 1, bWritable)
             << expected.m_nBlockStart << " " << expected.m_nEnableStart << " "
             << expected.m_nMsgStart << " pointer " << bYes << " size " << data.GetBlockLength()
             << " count " << data.m_nMsgCount << " chars " << data.m_nMsgChars;
@@ -530,8 +525,8 @@ TEST_F(Page6Test, AcceptsExactlyTheWritableLayouts) {
         // Every box takes the scripted answer; a leave without any box
         // (block at 0, accepted) leaves it unused.
         if (script.GetBoxes().size() == nBoxesBefore)
-            script.RunMessageBox({QStringLiteral("unused"), {}, TDMB_YESNO});
-        ASSERT_EQ(wizard.GetActiveIndex(), kPage6);
+            script.RunMessageBox({"unused", {}, TDMB_YESNO});
+        ASSERT_EQ(Driver().GetActivePage(), kPage6);
     }
     // Both outcomes came up often enough to mean something.
     EXPECT_GT(nAccepted, 20);

@@ -2,12 +2,6 @@
 #include "resource.h"
 #include "tdmodalscript.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTest>
-
 namespace {
 
 using TypicalRunTest = PageTest;
@@ -20,38 +14,37 @@ TEST_F(TypicalRunTest, PagesOneToSixFillTheRecord) {
     const std::string strPath = PathOf("typical.awl");
     CTdModalScript script;
     CTdCfgWizard& wizard = Start();
-    TypeInto(IDC_P1_FILENAME, strPath);
+    CTdTestDriver& driver = Driver();
+    TypeOver(IDC_P1_FILENAME, strPath);
     Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), 1);
+    ASSERT_EQ(driver.GetActivePage(), 1);
 
-    QTest::mouseClick(Radio(IDC_P2_RT22), Qt::LeftButton);
-    auto* pLanguage = FindControl<QComboBox>(&wizard, IDC_P2_RT22_LANGUAGE);
-    auto* pCharSet = FindControl<QComboBox>(&wizard, IDC_P2_CHARSET);
-    ASSERT_TRUE(pLanguage->isVisible());
-    pLanguage->setCurrentIndex(pLanguage->findText("German"));
-    pCharSet->setCurrentIndex(pCharSet->findText("Latin 1"));
+    ASSERT_TRUE(driver.ClickControl(IDC_P2_RT22));
+    ASSERT_TRUE(driver.IsVisible(IDC_P2_RT22_LANGUAGE));
+    ASSERT_TRUE(driver.SelectListEntry(IDC_P2_RT22_LANGUAGE, "German"));
+    ASSERT_TRUE(driver.SelectListEntry(IDC_P2_CHARSET, "Latin 1"));
     Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), 2);
+    ASSERT_EQ(driver.GetActivePage(), 2);
 
-    QTest::mouseClick(Radio(IDC_P3_PASSWORD_YES), Qt::LeftButton);
-    TypeInto(IDC_P3_PASSWORD, "4711");
+    ASSERT_TRUE(driver.ClickControl(IDC_P3_PASSWORD_YES));
+    TypeOver(IDC_P3_PASSWORD, "4711");
     Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), 3);
+    ASSERT_EQ(driver.GetActivePage(), 3);
 
-    TypeInto(IDC_P4_MBYTE, "10");
+    TypeOver(IDC_P4_MBYTE, "10");
     Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), 4);
+    ASSERT_EQ(driver.GetActivePage(), 4);
 
-    QTest::mouseClick(Radio(IDC_P5_MODE40), Qt::LeftButton);
-    TypeInto(IDC_P5_COUNT, "3");
+    ASSERT_TRUE(driver.ClickControl(IDC_P5_MODE40));
+    TypeOver(IDC_P5_COUNT, "3");
     Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), 5);
+    ASSERT_EQ(driver.GetActivePage(), 5);
 
-    EXPECT_EQ(Edit(IDC_P6_BLOCK)->text(), "0");
-    EXPECT_EQ(Edit(IDC_P6_ENABLE)->text(), "14");
-    EXPECT_EQ(Edit(IDC_P6_MSG)->text(), "32");
+    EXPECT_EQ(driver.GetText(IDC_P6_BLOCK), "0");
+    EXPECT_EQ(driver.GetText(IDC_P6_ENABLE), "14");
+    EXPECT_EQ(driver.GetText(IDC_P6_MSG), "32");
     Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), 6);
+    ASSERT_EQ(driver.GetActivePage(), 6);
     EXPECT_TRUE(script.GetBoxes().empty());
 
     const CTdCfgData& data = wizard.m_data;

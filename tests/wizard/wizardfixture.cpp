@@ -55,19 +55,20 @@ QPushButton* WizardTest::Button(int nId) const {
     return FindControl<QPushButton>(m_pWizard.get(), nId);
 }
 
+CTdTestDriver& WizardTest::Driver() {
+    return GetTdTestDriver();
+}
+
 void WizardTest::Next() {
-    QTest::mouseClick(m_pWizard->GetNextButton(), Qt::LeftButton);
-    ProcessTdEvents();
+    EXPECT_TRUE(Driver().ClickWizardButton("next"));
 }
 
 void WizardTest::Back() {
-    QTest::mouseClick(m_pWizard->GetBackButton(), Qt::LeftButton);
-    ProcessTdEvents();
+    EXPECT_TRUE(Driver().ClickWizardButton("back"));
 }
 
 void WizardTest::Finish() {
-    QTest::mouseClick(m_pWizard->GetFinishButton(), Qt::LeftButton);
-    ProcessTdEvents();
+    EXPECT_TRUE(Driver().ClickWizardButton("finish"));
 }
 
 void WizardTest::TypeInto(int nId, const std::string& strText) {
@@ -76,4 +77,13 @@ void WizardTest::TypeInto(int nId, const std::string& strText) {
     pEdit->selectAll();
     QTest::keyClick(pEdit, Qt::Key_Delete);
     QTest::keyClicks(pEdit, QString::fromStdString(strText));
+}
+
+void WizardTest::TypeOver(int nId, const std::string& strText) {
+    CTdTestDriver& driver = Driver();
+    ASSERT_TRUE(driver.FocusControl(nId));
+    driver.PressKey(ETdTestKey::Home);
+    driver.PressKey(ETdTestKey::End, TDTEST_SHIFT);
+    driver.PressKey(ETdTestKey::Delete);
+    driver.TypeText(strText);
 }

@@ -33,14 +33,21 @@ protected:
     static void WriteText(const std::string& strPath, const char* pszText);
     static std::string ReadText(const std::string& strPath);
 
+    // The driver that the tests work the wizard with.
+    static CTdTestDriver& Driver();
     QLineEdit* Edit(int nId) const;
     QPushButton* Button(int nId) const;
-    // Clicks Next, Back or Finish and lets the posted button requests run.
+    // Clicks Next, Back or Finish with the mouse and lets the posted button
+    // requests run.
     void Next();
     void Back();
     void Finish();
-    // Replaces the text of an edit as the user would.
+    // Replaces the text of an edit: keys sent to the edit itself, even
+    // while it is hidden or disabled.
     void TypeInto(int nId, const std::string& strText);
+    // Replaces the text of an edit as the user would, through the driver:
+    // the focus on it, its text selected by keys and typed over.
+    static void TypeOver(int nId, const std::string& strText);
 
     QTemporaryDir m_tempDir;
     std::unique_ptr<CTdCfgWizard> m_pWizard;
