@@ -228,8 +228,8 @@ bool DecodeLayout(const uint8_t* pb, long long nBlock, CTdCfgData* pLayout) {
 // byte is looked up instead of searched for. Empty for any other section.
 class CSectionIndex {
 public:
-    // Parses the section behind the piece begin, the one holding "BEGIN".
-    void Build(std::string_view strText, CPieceCursor begin);
+    // Parses the section behind the piece cur, the one holding "BEGIN".
+    void Build(std::string_view strText, CPieceCursor cur);
 
     bool IsEmpty() const { return m_abValue.empty(); }
     // The bytes by address from 0 on, when the section starts with VB0.
