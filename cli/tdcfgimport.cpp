@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 using nlohmann::ordered_json;
@@ -275,7 +276,7 @@ private:
                                              " bytes for this format");
             for (size_t k = 0; k < it->size(); ++k) {
                 const ordered_json& b = (*it)[k];
-                if (!b.is_number_integer() || b < 0 || b > 255)
+                if (!b.is_number_integer() || b < 0 || b > int{std::numeric_limits<uint8_t>::max()})
                     return m_doc.Fail(CTdCfgJsonReader::Index(strAt, k), "must be 0 to 255");
                 pRun->m_abData.push_back(b.get<uint8_t>());
             }

@@ -85,7 +85,7 @@ bool CTdCfgData::IsWritable(std::string* pstrReason) const {
         return Fail(pstrReason, "character set code " + std::to_string(m_nCharSet) + " is unknown");
     if (m_nMsgCount < 1 || m_nMsgCount > kMaxMessages)
         return Fail(pstrReason,
-                    "message count " + std::to_string(m_nMsgCount) + kMsgCountNotInRange);
+                    CTdCfgText(kMsgCountNotInRange, {std::to_string(m_nMsgCount)}).Fill());
     if (m_nMsgChars != kRowBytes && m_nMsgChars != kMessageBytes)
         return Fail(pstrReason, "message size " + std::to_string(m_nMsgChars) + " is not 20 or 40");
     if (m_nFKeyByte < 0 || m_nFKeyByte > kMaxFKeyByte)

@@ -2,6 +2,7 @@
 
 #include "tdcfgsystem.h"
 #include "tdcfgtext.h"
+#include "tdcfgtrmark.h"
 
 #include <cstdint>
 #include <string>
@@ -25,8 +26,9 @@ constexpr int kMaxWordValue = 0xFFFF;
 constexpr int kMaxFKeyByte = 0xFF;
 // The blank character: what an empty message and a removed field hold.
 constexpr uint8_t kBlank = 0x20;
-// How a message count outside 1..kMaxMessages is refused, after its name.
-constexpr const char* kMsgCountNotInRange = " is not 1..80";
+// How a message count %1 outside 1..kMaxMessages is refused, by the reader
+// and by the record's own check.
+constexpr const char* kMsgCountNotInRange = TD_TR("TdCfgReasons", "message count %1 is not 1..80");
 
 // The complete configuration of one text display: menu settings, where the
 // display finds its data inside the PLC data block, and the bytes of up to

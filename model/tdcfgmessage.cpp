@@ -9,12 +9,6 @@
 
 namespace {
 
-// End (exclusive) of the field that opens at column c of a row; never past the row.
-int FieldEnd(TdConstRow row, int c) {
-    const int nLength = c + 1 < kRowBytes ? FieldLength(row[c + 1]) : 2;
-    return std::min(c + nLength, kRowBytes);
-}
-
 // The field [*pnStart, *pnEnd) of the row that covers column c; false when c is a character.
 bool FindField(TdConstRow row, int c, int* pnStart, int* pnEnd) {
     if (c < 0 || c >= kRowBytes)
@@ -24,7 +18,7 @@ bool FindField(TdConstRow row, int c, int* pnStart, int* pnEnd) {
             ++s;
             continue;
         }
-        const int e = FieldEnd(row, s);
+        const int e = GetFieldEnd(row, s);
         if (c < e) {
             *pnStart = s;
             *pnEnd = e;
@@ -51,7 +45,7 @@ template <typename Row, typename Fn> void ForEachControlByte(Row row, Fn fn) {
             continue;
         }
         fn(row[c]);
-        c = FieldEnd(row, c);
+        c = GetFieldEnd(row, c);
     }
 }
 
@@ -67,6 +61,12 @@ void ClipToRow(int nStart, int nLength, int* pnFrom, int* pnTo) {
 }
 
 } // namespace
+
+int GetFieldEnd(TdConstRow row, int c) {
+    // A control byte in the last column has no format byte: a field of one byte.
+    const int nLength = c + 1 < kRowBytes ? FieldLength(row[c + 1]) : 2;
+    return std::min(c + nLength, kRowBytes);
+}
 
 bool IsTypeableByte(uint8_t ch, int nCharSet) {
     constexpr uint8_t kDel = 0x7F;
@@ -183,7 +183,7 @@ bool HasMessageAck(TdConstMessage msg, int nBytes) {
                 continue;
             }
             bAck = bAck || (row[c] & kCtrlAck);
-            c = FieldEnd(row, c);
+            c = GetFieldEnd(row, c);
         }
     }
     return bAck;

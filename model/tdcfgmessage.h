@@ -97,6 +97,11 @@ int FieldLength(uint8_t nFormat);
 // 5, none for code 0 and the codes 6..15 that have no format.
 int FieldValueBytes(uint8_t nFormat);
 
+// End (exclusive, 1..20) of the field whose control byte is at column c
+// (0..19) of the row: its FieldLength bytes, cut at the row end. Every walk
+// of a row steps over a field by this.
+int GetFieldEnd(TdConstRow row, int c);
+
 // True when column c (0..19) of the row lies inside a field.
 bool IsInField(TdConstRow row, int c);
 

@@ -1,7 +1,9 @@
 // The AWL reader: fills the record from a file that the writer produced. It
 // reads the data block number from the header and picks the values it needs
-// out of the assignment section (after "BEGIN"), line by line, by the byte
-// names the writer gives them there.
+// out of the assignment section (after "BEGIN"): one decoder of the
+// parameter block and the messages, fed either by the section's text, line by
+// line by the byte names the writer gives them there, or by the section's
+// image when the section is the writer's exactly and shows where the block is.
 
 #include "tdcfgreader.h"
 
@@ -67,20 +69,21 @@ inline bool ParseHex(std::string_view s, size_t nPos, int* pnValue, size_t* pnEn
     return true;
 }
 
-// Where s (not empty) occurs in t at or after nFrom, or npos. Each candidate
-// is found by its last character rather than its first, as string_view::find
-// does: the declaration section in front of "BEGIN" holds a "B" several times
-// on every line, and the searches for "BEGIN" and "VB..." would stop at each.
-size_t FindText(std::string_view t, std::string_view s, size_t nFrom) {
-    const size_t nLast = s.size() - 1;
-    if (nFrom > t.size() || t.size() - nFrom <= nLast)
+// Where s (not empty) occurs in t at or after nFrom, or npos. Candidates
+// are found by the character s[nAnchor] rather than the first, as
+// string_view::find does: the declaration section in front of "BEGIN" holds
+// a "B" several times on every line, and the searches for "BEGIN" and
+// "VB..." would stop at each. Their last character, or one rarer still.
+size_t FindText(std::string_view t, std::string_view s, size_t nFrom, size_t nAnchor) {
+    if (nFrom > t.size() || t.size() - nFrom < s.size())
         return std::string_view::npos;
-    const char* p = t.data() + nFrom + nLast;
-    const char* const pEnd = t.data() + t.size();
-    while ((p = static_cast<const char*>(
-                std::memchr(p, s.back(), static_cast<size_t>(pEnd - p)))) != nullptr) {
-        if (std::memcmp(p - nLast, s.data(), nLast) == 0)
-            return static_cast<size_t>(p - nLast - t.data());
+    const char* p = t.data() + nFrom + nAnchor;
+    // One past the last place where the anchor of a whole hit can be.
+    const char* const pEnd = t.data() + t.size() - (s.size() - 1 - nAnchor);
+    while (p < pEnd && (p = static_cast<const char*>(std::memchr(
+                            p, s[nAnchor], static_cast<size_t>(pEnd - p)))) != nullptr) {
+        if (std::memcmp(p - nAnchor, s.data(), s.size()) == 0)
+            return static_cast<size_t>(p - nAnchor - t.data());
         ++p;
     }
     return std::string_view::npos;
@@ -218,34 +221,203 @@ bool DecodeLayout(const uint8_t* pb, long long nBlock, CTdCfgData* pLayout) {
     return CheckLayout(d).empty();
 }
 
+// The assignment section (after "BEGIN") when it is the writer's exactly:
+// one assignment "VBa := B#16#v;" per line for the consecutive addresses from
+// the first one on, then END_DATA_BLOCK; a pointer word's line may come
+// first. It holds each line's value and where the line starts, so that a
+// byte is looked up instead of searched for. Empty for any other section.
+class CSectionIndex {
+public:
+    // Parses the section behind the piece cur, the one holding "BEGIN".
+    void Build(std::string_view strText, CPieceCursor cur);
+
+    bool IsEmpty() const { return m_abValue.empty(); }
+    // The bytes by address from 0 on, when the section starts with VB0.
+    const std::vector<uint8_t>* GetImage() const {
+        return !IsEmpty() && m_nFirst == 0 && !m_bPointerLine ? &m_abValue : nullptr;
+    }
+    // The line of byte a when a text search for "VBa" from the piece at nPos
+    // lands on it (-1 when only a search of the text can say): every line
+    // spells its address plainly, and the addresses rise.
+    int FindByte(size_t nPos, int a) const;
+    int GetCount() const { return static_cast<int>(m_abValue.size()); }
+    uint8_t GetValue(int i) const { return m_abValue[static_cast<size_t>(i)]; }
+    // The values from line i on.
+    const uint8_t* GetValues(int i) const { return m_abValue.data() + i; }
+    // Where line i starts; GetStart(GetCount()) is the END_DATA_BLOCK line.
+    size_t GetStart(int i) const { return m_anStart[static_cast<size_t>(i)]; }
+
+private:
+    void Clear() {
+        m_abValue.clear();
+        m_anStart.clear();
+    }
+
+    std::vector<uint8_t> m_abValue;
+    std::vector<size_t> m_anStart;
+    int m_nFirst = 0;            // address of the first line
+    bool m_bPointerLine = false; // a pointer word's line comes first
+    bool m_bPlain = false;       // every address is written without leading zeros
+};
+
+// True when the characters from p on begin with s. Compared a character at a
+// time, as Expect does: a library call per literal costs more than the literal.
+bool StartsWith(const char* p, std::string_view s) {
+    for (const char ch : s) {
+        if (*p++ != ch)
+            return false;
+    }
+    return true;
+}
+
+// The assignment "    VBa := B#16#v;" with a line end, spelt exactly as
+// the writer spells it, at nPos of t, for the address whose decimal digits
+// are strAddress. False for anything else, which the piece-by-piece parse
+// then judges.
+bool ParseWriterLine(std::string_view t, size_t nPos, std::string_view strAddress, int* pnValue,
+                     size_t* pnNext) {
+    constexpr std::string_view kHead = "    VB";
+    constexpr std::string_view kAssign = " := B#16#";
+    // The longest such line: two hexadecimal digits, CR LF.
+    if (t.size() - nPos < kHead.size() + strAddress.size() + kAssign.size() + 5)
+        return false;
+    const char* p = t.data() + nPos;
+    // The literals' lengths are known here, so that these compares need no
+    // library call; the address has a few digits.
+    if (std::memcmp(p, kHead.data(), kHead.size()) != 0)
+        return false;
+    p += kHead.size();
+    if (!StartsWith(p, strAddress))
+        return false;
+    p += strAddress.size();
+    if (std::memcmp(p, kAssign.data(), kAssign.size()) != 0)
+        return false;
+    p += kAssign.size();
+    const std::from_chars_result value = std::from_chars(p, p + 2, *pnValue, 16);
+    if (value.ec != std::errc() || !IsHexDigit(*p))
+        return false;
+    p = value.ptr;
+    if (p[0] == ';' && p[1] == '\r' && p[2] == '\n')
+        p += 3;
+    else if (p[0] == ';' && p[1] == '\n')
+        p += 2;
+    else
+        return false;
+    *pnNext = static_cast<size_t>(p - t.data());
+    return true;
+}
+
+// The decimal digits of the address after the one in sz[0, *pnLength), in place.
+void StepDecimal(char* sz, size_t* pnLength) {
+    size_t i = *pnLength;
+    while (i > 0 && sz[i - 1] == '9')
+        sz[--i] = '0';
+    if (i > 0) {
+        ++sz[i - 1];
+        return;
+    }
+    // 9...9 becomes 10...0.
+    sz[0] = '1';
+    sz[*pnLength] = '0';
+    ++*pnLength;
+}
+
+void CSectionIndex::Build(std::string_view strText, CPieceCursor cur) {
+    Clear();
+    m_bPlain = cur.Get().find("VB") == std::string_view::npos;
+    m_bPointerLine = false;
+    if (!cur.Next())
+        return;
+    if (cur.Get().find("VW0") != std::string_view::npos) {
+        // The pointer word's line, which a search for a byte passes by.
+        m_bPointerLine = true;
+        m_bPlain = m_bPlain && cur.Get().find("VB") == std::string_view::npos;
+        if (!cur.Next())
+            return;
+    }
+    size_t nPos = cur.GetPos();
+    // The next line's address in decimal, once the first line gave it.
+    char szNext[16] = {};
+    size_t nNextLength = 0;
+    for (;;) {
+        if (nPos >= strText.size())
+            return Clear();
+        int nAddress = m_nFirst + GetCount();
+        int nValue;
+        size_t nNext = 0;
+        // The writer's lines are far shorter than a piece.
+        if (!m_abValue.empty() &&
+            ParseWriterLine(strText, nPos, std::string_view(szNext, nNextLength), &nValue,
+                            &nNext)) {
+            StepDecimal(szNext, &nNextLength);
+        } else {
+            // A line of another shape, or one longer than a piece.
+            cur.JumpTo(nPos);
+            const std::string_view strLine = cur.Get();
+            if (strLine.starts_with("END_DATA_BLOCK"))
+                break;
+            if (!ParseAssignment(strLine, &nAddress, &nValue))
+                return Clear();
+            // Whether a search finds it by its address: a plain number, on
+            // a line of its own.
+            char szLabel[16] = {'V', 'B'};
+            const std::to_chars_result label =
+                std::to_chars(szLabel + 2, std::end(szLabel), nAddress);
+            m_bPlain =
+                m_bPlain &&
+                strLine.find(std::string_view(szLabel, static_cast<size_t>(label.ptr - szLabel))) !=
+                    std::string_view::npos;
+            nNext = cur.GetEnd();
+            const std::to_chars_result next =
+                std::to_chars(szNext, std::end(szNext) - 1, static_cast<unsigned>(nAddress) + 1);
+            nNextLength = static_cast<size_t>(next.ptr - szNext);
+        }
+        // A first address far beyond a word gains nothing from an index.
+        if (m_abValue.empty() && nAddress > kMaxWordValue)
+            return Clear();
+        if (m_abValue.empty())
+            m_nFirst = nAddress;
+        else if (nAddress != m_nFirst + GetCount())
+            return Clear();
+        m_abValue.push_back(static_cast<uint8_t>(nValue));
+        m_anStart.push_back(nPos);
+        nPos = nNext;
+    }
+    m_anStart.push_back(nPos);
+}
+
+int CSectionIndex::FindByte(size_t nPos, int a) const {
+    if (IsEmpty() || !m_bPlain)
+        return -1;
+    // The piece in hand: "BEGIN" or the pointer word before the first line
+    // (neither holds "VB"), or one of the lines.
+    int i = 0;
+    if (nPos >= m_anStart.front()) {
+        const auto it = std::lower_bound(m_anStart.begin(), m_anStart.end() - 1, nPos);
+        if (it == m_anStart.end() - 1 || *it != nPos)
+            return -1;
+        i = static_cast<int>(it - m_anStart.begin());
+    }
+    // The lines before a's own have lower addresses, whose spelling cannot
+    // start with a's; lines behind the cursor are not searched.
+    if (a < m_nFirst + i || a >= m_nFirst + GetCount())
+        return -1;
+    return a - m_nFirst;
+}
+
 // Finds where the parameter block lies in a file without a pointer word.
 // The assignment section must be the writer's exactly: one byte per line
 // from VB0 up, then END_DATA_BLOCK. The block is the lowest address holding
 // "T", "D" whose parameter bytes describe this very data block: regions
 // that do not overlap, zero in every byte outside the block and the
 // messages, and the data block's end where the writer would end it. True
-// with the block's address and the section's bytes; false for anything else
-// (a hand-made file, say), which is read with the block at 0, as such files
-// have always been.
-bool FindBlockAddress(CPieceCursor cur, int* pnAddress, std::vector<uint8_t>* pabImage) {
-    std::vector<uint8_t>& abImage = *pabImage;
-    abImage.clear();
-    bool bEnded = false;
-    while (cur.Next()) {
-        std::string_view strLine = cur.Get();
-        if (strLine.starts_with("END_DATA_BLOCK")) {
-            bEnded = true;
-            break;
-        }
-        int nAddress, nValue;
-        if (!ParseAssignment(strLine, &nAddress, &nValue) ||
-            nAddress != static_cast<int>(abImage.size()))
-            return false;
-        abImage.push_back(static_cast<uint8_t>(nValue));
-    }
-    if (!bEnded)
+// with the block's address; false for anything else (a hand-made file,
+// say), which is read with the block at 0, as such files have always been.
+bool FindBlockAddress(const CSectionIndex& section, int* pnAddress) {
+    const std::vector<uint8_t>* pabImage = section.GetImage();
+    if (!pabImage)
         return false;
-
+    const std::vector<uint8_t>& abImage = *pabImage;
     const auto n = static_cast<long long>(abImage.size());
     // anNonZero[a]: non-zero bytes below address a.
     std::vector<int> anNonZero(abImage.size() + 1, 0);
@@ -280,63 +452,229 @@ bool FindBlockAddress(CPieceCursor cur, int* pnAddress, std::vector<uint8_t>* pa
     return false;
 }
 
-class CAwlReader {
-public:
-    CAwlReader(CTdCfgData& d, std::string_view strText, CTdCfgReadResult& result)
-        : m_d(d), m_strText(strText), m_cur(strText), m_result(result) {}
+// A failure: its status, the line (from 1) it names and what was looked for.
+bool Fail(CTdCfgReadResult& result, ETdCfgReadStatus eStatus, int nLine, CTdCfgText what = {}) {
+    result.m_eStatus = eStatus;
+    result.m_nLine = nLine;
+    result.m_what = std::move(what);
+    return false;
+}
 
-    bool Read() {
-        if (m_cur.AtEnd())
-            return Fail(ETdCfgReadStatus::NoHeader);
-        if (!Search("DATA_BLOCK DB", ETdCfgReadStatus::NoHeader) || !ReadDbNumber())
+// Tests the piece in hand and reads on until one contains s, which then is
+// in hand; false at the end of the text, with the cursor there. The text is
+// searched as a whole; a hit counts only when it lies inside one piece,
+// which matters for lines longer than a piece alone. The character
+// s[nAnchor] is looked for first; by default the last.
+bool SearchText(std::string_view strText, CPieceCursor& cursor, std::string_view s,
+                size_t nAnchor = std::string_view::npos) {
+    CPieceCursor cur = cursor;
+    for (size_t nFrom = cur.GetPos();;) {
+        const size_t nHit = FindText(strText, s, nFrom, std::min(nAnchor, s.size() - 1));
+        if (nHit == std::string_view::npos) {
+            cursor.JumpTo(strText.size());
             return false;
-        if (!Search("BEGIN", ETdCfgReadStatus::NoBegin))
-            return false;
-        const CPieceCursor begin = m_cur;
-
-        // A pointer word, when the writer wrote one, is the section's first
-        // line and says where the block is.
-        int nBlockStart = 0;
-        bool bPointer = false;
-        CPieceCursor first = begin;
-        if (first.Next() && first.Get().find("VW0") != std::string_view::npos) {
-            if (!first.TakeValue(&nBlockStart) || nBlockStart > kMaxWordValue) {
-                m_cur = first;
-                return Fail(ETdCfgReadStatus::NoValue,
-                            {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VW0"}});
-            }
-            bPointer = true;
-        } else if (FindBlockAddress(begin, &nBlockStart, &m_abImage)) {
-            // The section's bytes are in hand: read from them, and read the
-            // text again only for a value refused, to say on which line.
-            m_bFromImage = true;
-            if (ReadParameterBlock(nBlockStart) && ReadMessages()) {
-                m_d.m_nBlockStart = nBlockStart;
-                m_d.m_bBlockPointer = false;
-                return true;
-            }
-            m_bFromImage = false;
-            m_cur = begin;
         }
-        const int nBlock = bPointer && nBlockStart < 2 ? 2 : nBlockStart;
-        if (!ReadParameterBlock(nBlock))
+        if (nHit >= cur.GetEnd()) {
+            // A new piece begins at every line start.
+            size_t nLineStart = nHit;
+            while (nLineStart > cur.GetEnd() && strText[nLineStart - 1] != '\n')
+                --nLineStart;
+            cur.JumpTo(nLineStart);
+            while (cur.GetEnd() <= nHit)
+                cur.Next();
+        }
+        if (nHit + s.size() <= cur.GetEnd()) {
+            cursor = cur;
+            return true;
+        }
+        nFrom = nHit + 1;
+    }
+}
+
+// Where the decoder takes the section's bytes from. A failure names the line
+// of the byte that the source read last.
+class CByteSource {
+public:
+    virtual ~CByteSource() = default;
+    // Byte a of the data block, which may be above 255 in a hand-made file.
+    virtual bool ReadByte(int a, int* pnValue) = 0;
+    // Message v (0-based): nChars bytes from address a into pb.
+    virtual bool ReadMessage(int v, int a, int nChars, uint8_t* pb) = 0;
+    // The word at a and a + 1 when both are there, without moving on and
+    // without failing: *pnValue is left alone when they are not.
+    virtual void PeekWord(int a, int* pnValue) = 0;
+    // Looks for the next bytes from the section's start again.
+    virtual void Rewind() = 0;
+    // The line (from 1) of the byte read last.
+    virtual int GetLine() const = 0;
+
+    // A word from the low bytes of bytes a (high) and a + 1.
+    bool ReadWord(int a, int* pnValue) {
+        int nHigh, nLow;
+        if (!ReadByte(a, &nHigh) || !ReadByte(a + 1, &nLow))
             return false;
-        // Messages in front of the block come before it in the file, too.
-        if (m_d.m_nMsgStart < nBlock)
-            m_cur = begin;
-        if (!ReadMessages())
+        *pnValue = MakeWord(nHigh, nLow);
+        return true;
+    }
+};
+
+// The text, read as a line reader reads it: each byte's line is searched for
+// by its name "VBa" from the line in hand on. Where the section is the
+// writer's and names every address plainly, its index finds the same line
+// at once.
+class CTextSource : public CByteSource {
+public:
+    CTextSource(std::string_view strText, const CPieceCursor& begin, const CSectionIndex& section,
+                CTdCfgReadResult& result)
+        : m_strText(strText), m_begin(begin), m_cur(begin), m_section(section), m_result(result) {}
+
+    bool ReadByte(int a, int* pnValue) override {
+        const int nLine = SearchByte(a);
+        if (nLine == kNotFound)
             return false;
-        m_d.m_nBlockStart = nBlockStart;
-        m_d.m_bBlockPointer = bPointer;
+        if (nLine >= 0) {
+            *pnValue = m_section.GetValue(nLine);
+            return true;
+        }
+        if (!m_cur.TakeValue(pnValue))
+            return Fail(
+                m_result, ETdCfgReadStatus::NoValue, GetLine(),
+                {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VB" + std::to_string(a)}});
         return true;
     }
 
+    bool ReadMessage(int v, int a, int nChars, uint8_t* pb) override {
+        const int nLine = SearchByte(a);
+        if (nLine == kNotFound)
+            return false;
+        if (nLine >= 0 && nLine + nChars <= m_section.GetCount()) {
+            // The message's lines and the one behind them are all there.
+            std::copy_n(m_section.GetValues(nLine), nChars, pb);
+            m_cur.JumpTo(m_section.GetStart(nLine + nChars));
+            return true;
+        }
+        int nValue;
+        for (int i = 0; i < nChars; ++i) {
+            if (!m_cur.TakeValue(&nValue))
+                return Fail(m_result, ETdCfgReadStatus::NoValue, GetLine(),
+                            {TD_TR("TdCfgReasons", "a byte has no value (byte %1 of message %2)"),
+                             {std::to_string(i), std::to_string(v + 1)}});
+            pb[i] = static_cast<uint8_t>(nValue & 0xFF);
+            if (!m_cur.Next())
+                return Fail(
+                    m_result, ETdCfgReadStatus::MessageTooShort, GetLine(),
+                    {TD_TR("TdCfgReasons",
+                           "the file ends inside a message (line after byte %1 of message %2)"),
+                     {std::to_string(i), std::to_string(v + 1)}});
+        }
+        return true;
+    }
+
+    void PeekWord(int a, int* pnValue) override {
+        const CPieceCursor cur = m_cur;
+        const CTdCfgReadResult result = m_result;
+        int nValue;
+        const bool bFound = ReadWord(a, &nValue);
+        m_cur = cur;
+        m_result = result;
+        if (bFound)
+            *pnValue = nValue;
+    }
+
+    void Rewind() override { m_cur = m_begin; }
+    int GetLine() const override { return m_cur.GetLine(); }
+
 private:
-    // The parameter block at byte address nBlock: the settings, the message
-    // count and the regions' starts.
-    bool ReadParameterBlock(int nBlock) {
+    // Moves to the piece that holds "VBa", searching on from the piece in
+    // hand: the index's line of byte a when it has one, kElsewhere when the
+    // piece was found in the text, kNotFound (failed) when there is none.
+    static constexpr int kElsewhere = -1;
+    static constexpr int kNotFound = -2;
+    int SearchByte(int a) {
+        const int nLine = m_section.FindByte(m_cur.GetPos(), a);
+        if (nLine >= 0) {
+            m_cur.JumpTo(m_section.GetStart(nLine));
+            return nLine;
+        }
+        // "VB" and a in decimal.
+        char szLabel[16] = {'V', 'B'};
+        const std::to_chars_result label = std::to_chars(szLabel + 2, std::end(szLabel), a);
+        const std::string_view strLabel(szLabel, static_cast<size_t>(label.ptr - szLabel));
+        if (SearchText(m_strText, m_cur, strLabel))
+            return kElsewhere;
+        Fail(m_result, ETdCfgReadStatus::MissingByte, GetLine(),
+             {TD_TR("TdCfgReasons", "a byte is missing (%1)"), {std::string(strLabel)}});
+        return kNotFound;
+    }
+
+    std::string_view m_strText;
+    CPieceCursor m_begin;
+    CPieceCursor m_cur;
+    const CSectionIndex& m_section;
+    CTdCfgReadResult& m_result;
+};
+
+// The section's image: byte a is the value of line a, however the text
+// spells it.
+class CImageSource : public CByteSource {
+public:
+    CImageSource(std::string_view strText, const CSectionIndex& section)
+        : m_strText(strText), m_section(section) {}
+
+    bool ReadByte(int a, int* pnValue) override {
+        // The block and the messages lie inside the section, as the search
+        // for the block made sure.
+        m_nLast = a;
+        *pnValue = m_section.GetValue(a);
+        return true;
+    }
+    bool ReadMessage(int /*v*/, int a, int nChars, uint8_t* pb) override {
+        std::copy_n(m_section.GetValues(a), nChars, pb);
+        m_nLast = a + nChars - 1;
+        return true;
+    }
+    void PeekWord(int a, int* pnValue) override {
+        *pnValue = MakeWord(m_section.GetValue(a), m_section.GetValue(a + 1));
+    }
+    void Rewind() override {}
+    int GetLine() const override {
+        CPieceCursor cur(m_strText);
+        cur.JumpTo(m_section.GetStart(m_nLast));
+        return cur.GetLine();
+    }
+
+private:
+    std::string_view m_strText;
+    const CSectionIndex& m_section;
+    int m_nLast = 0; // the byte read last
+};
+
+// The one decoder of the parameter block and the messages, over the bytes
+// that a source gives.
+class CBlockDecoder {
+public:
+    CBlockDecoder(CTdCfgData& d, CByteSource& source, CTdCfgReadResult& result)
+        : m_d(d), m_source(source), m_result(result) {}
+
+    // The block at byte address nBlock, then every configured message.
+    bool Decode(int nBlock) {
+        if (!DecodeParameterBlock(nBlock))
+            return false;
+        // Messages in front of the block come before it in the file, too.
+        if (m_d.m_nMsgStart < nBlock)
+            m_source.Rewind();
+        return DecodeMessages();
+    }
+
+private:
+    bool Fail(ETdCfgReadStatus eStatus, CTdCfgText what) {
+        return ::Fail(m_result, eStatus, m_source.GetLine(), std::move(what));
+    }
+
+    // The settings, the message count and the regions' starts.
+    bool DecodeParameterBlock(int nBlock) {
         int x, y, nValue, nCode;
-        if (!ReadByte(nBlock + kParamByte2, &x))
+        if (!m_source.ReadByte(nBlock + kParamByte2, &x))
             return false;
         // The language is checked before byte 3 is looked for.
         CTdCfgParamBits bits = DecodeParamBits(static_cast<uint8_t>(x), 0);
@@ -349,7 +687,7 @@ private:
                         {TD_TR("TdCfgReasons", "language %1 is unknown"),
                          {std::to_string(bits.m_nLanguageCode)}});
 
-        if (!ReadByte(nBlock + kParamByte3, &y))
+        if (!m_source.ReadByte(nBlock + kParamByte3, &y))
             return false;
         bits = DecodeParamBits(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
         m_d.m_nMsgChars = bits.m_bLongMessages ? kMessageBytes : kRowBytes;
@@ -358,27 +696,26 @@ private:
         m_d.m_bPassword = bits.m_bPassword;
         const bool bCharSetWord = bits.m_bCharSetWord;
 
-        if (!ReadByte(nBlock + kParamMsgCount, &nValue))
+        if (!m_source.ReadByte(nBlock + kParamMsgCount, &nValue))
             return false;
         if (nValue < 1 || nValue > kMaxMessages)
-            return Fail(
-                ETdCfgReadStatus::BadMsgCount,
-                {TD_TR("TdCfgReasons", "message count %1 is not 1..80"), {std::to_string(nValue)}});
+            return Fail(ETdCfgReadStatus::BadMsgCount,
+                        {kMsgCountNotInRange, {std::to_string(nValue)}});
         m_d.m_nMsgCount = nValue;
-        if (!ReadByte(nBlock + kParamFKeyByte, &m_d.m_nFKeyByte))
+        if (!m_source.ReadByte(nBlock + kParamFKeyByte, &m_d.m_nFKeyByte))
             return false;
-        if (!ReadWord(nBlock + kParamMsgStart, &m_d.m_nMsgStart) ||
-            !ReadWord(nBlock + kParamEnableStart, &m_d.m_nEnableStart))
+        if (!m_source.ReadWord(nBlock + kParamMsgStart, &m_d.m_nMsgStart) ||
+            !m_source.ReadWord(nBlock + kParamEnableStart, &m_d.m_nEnableStart))
             return false;
         if (m_d.m_bPassword) {
-            if (!ReadWord(nBlock + kParamPassword, &m_d.m_nPassword))
+            if (!m_source.ReadWord(nBlock + kParamPassword, &m_d.m_nPassword))
                 return false;
             m_result.m_nPasswordWord = m_d.m_nPassword;
         } else if (bCharSetWord) {
-            PeekWord(nBlock + kParamPassword, &m_result.m_nPasswordWord);
+            m_source.PeekWord(nBlock + kParamPassword, &m_result.m_nPasswordWord);
         }
         if (bCharSetWord) {
-            if (!ReadWord(nBlock + kParamCharSet, &nCode))
+            if (!m_source.ReadWord(nBlock + kParamCharSet, &nCode))
                 return false;
             if (!IsValidCharSet(nCode))
                 return Fail(ETdCfgReadStatus::BadCharSet,
@@ -391,33 +728,12 @@ private:
         return true;
     }
 
-    // The bytes of every configured message, searched from the piece in hand.
-    bool ReadMessages() {
-        int nValue;
+    // The bytes of every configured message.
+    bool DecodeMessages() {
         for (int v = 0; v < m_d.m_nMsgCount; ++v) {
-            if (m_bFromImage) {
-                std::copy_n(m_abImage.begin() + m_d.GetMsgAddress(v), m_d.m_nMsgChars,
-                            m_d.m_abMsgText[v]);
-                continue;
-            }
-            if (!SearchByte(m_d.GetMsgAddress(v)))
+            if (!m_source.ReadMessage(v, m_d.GetMsgAddress(v), m_d.m_nMsgChars, m_d.m_abMsgText[v]))
                 return false;
-            for (int i = 0; i < m_d.m_nMsgChars; ++i) {
-                if (!m_cur.TakeValue(&nValue))
-                    return Fail(
-                        ETdCfgReadStatus::NoValue,
-                        {TD_TR("TdCfgReasons", "a byte has no value (byte %1 of message %2)"),
-                         {std::to_string(i), std::to_string(v + 1)}});
-                m_d.m_abMsgText[v][i] = static_cast<uint8_t>(nValue & 0xFF);
-                if (!m_cur.Next())
-                    return Fail(
-                        ETdCfgReadStatus::MessageTooShort,
-                        {TD_TR("TdCfgReasons",
-                               "the file ends inside a message (line after byte %1 of message %2)"),
-                         {std::to_string(i), std::to_string(v + 1)}});
-            }
         }
-
         // The flag follows the fields read; bytes of a 20-character message
         // beyond its row are not part of the file and do not count.
         for (int v = 0; v < m_d.m_nMsgCount; ++v)
@@ -425,117 +741,66 @@ private:
         return true;
     }
 
-    bool Fail(ETdCfgReadStatus eStatus, CTdCfgText what = {}) {
-        m_result.m_eStatus = eStatus;
-        m_result.m_nLine = m_cur.GetLine();
-        m_result.m_what = std::move(what);
-        return false;
-    }
-
-    // Tests the piece in hand and reads on until one contains s. The text
-    // is searched as a whole; a hit counts only when it lies inside one
-    // piece, which matters for lines longer than a piece alone.
-    bool Search(std::string_view s, ETdCfgReadStatus eMissing) {
-        CPieceCursor cur = m_cur;
-        for (size_t nFrom = cur.GetPos();;) {
-            const size_t nHit = FindText(m_strText, s, nFrom);
-            if (nHit == std::string_view::npos) {
-                m_cur.JumpTo(m_strText.size());
-                // Only a byte's address is worth naming; the header and
-                // BEGIN are named by their status.
-                return Fail(eMissing,
-                            eMissing == ETdCfgReadStatus::MissingByte
-                                ? CTdCfgText{TD_TR("TdCfgReasons", "a byte is missing (%1)"),
-                                             {std::string(s)}}
-                                : CTdCfgText{});
-            }
-            if (nHit >= cur.GetEnd()) {
-                // A new piece begins at every line start.
-                size_t nLineStart = nHit;
-                while (nLineStart > cur.GetEnd() && m_strText[nLineStart - 1] != '\n')
-                    --nLineStart;
-                cur.JumpTo(nLineStart);
-                while (cur.GetEnd() <= nHit)
-                    cur.Next();
-            }
-            if (nHit + s.size() <= cur.GetEnd()) {
-                m_cur = cur;
-                return true;
-            }
-            nFrom = nHit + 1;
-        }
-    }
-
-    bool SearchByte(int a) {
-        // "VB" and a in decimal.
-        char szLabel[16] = {'V', 'B'};
-        const std::to_chars_result result = std::to_chars(szLabel + 2, std::end(szLabel), a);
-        return Search(std::string_view(szLabel, static_cast<size_t>(result.ptr - szLabel)),
-                      ETdCfgReadStatus::MissingByte);
-    }
-
-    bool ReadByte(int a, int* pnValue) {
-        if (m_bFromImage) {
-            // The block lies inside the section, as its search made sure.
-            *pnValue = m_abImage[static_cast<size_t>(a)];
-            return true;
-        }
-        if (!SearchByte(a))
-            return false;
-        if (!m_cur.TakeValue(pnValue))
-            return Fail(
-                ETdCfgReadStatus::NoValue,
-                {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VB" + std::to_string(a)}});
-        return true;
-    }
-
-    // A word from the low bytes of bytes a (high) and a + 1.
-    bool ReadWord(int a, int* pnValue) {
-        int nHigh, nLow;
-        if (!ReadByte(a, &nHigh) || !ReadByte(a + 1, &nLow))
-            return false;
-        *pnValue = MakeWord(nHigh, nLow);
-        return true;
-    }
-
-    // The word at a and a + 1 when both lines are there, without moving on
-    // and without failing: *pnValue is left alone when they are not.
-    void PeekWord(int a, int* pnValue) {
-        const CPieceCursor cur = m_cur;
-        const CTdCfgReadResult result = m_result;
-        int nValue;
-        const bool bFound = ReadWord(a, &nValue);
-        m_cur = cur;
-        m_result = result;
-        if (bFound)
-            *pnValue = nValue;
-    }
-
-    // The decimal number after the first "DB" of the header line.
-    bool ReadDbNumber() {
-        std::string_view strLine = m_cur.Get();
-        size_t nPos = strLine.find("DB") + 2;
-        SkipBlanks(strLine, &nPos);
-        // A sign is taken, a plus sign too; the digits' value fits an int.
-        bool bNegative = false;
-        if (nPos < strLine.size() && (strLine[nPos] == '-' || strLine[nPos] == '+'))
-            bNegative = strLine[nPos++] == '-';
-        int nValue = 0;
-        if (!ParseDigits(strLine, nPos, 10, &nValue, &nPos))
-            return Fail(ETdCfgReadStatus::NoDbNumber);
-        m_d.m_nDbNumber = bNegative ? -nValue : nValue;
-        return true;
-    }
-
     CTdCfgData& m_d;
-    std::string_view m_strText;
-    CPieceCursor m_cur;
+    CByteSource& m_source;
     CTdCfgReadResult& m_result;
-    // The assignment section's bytes, by address, when it is the writer's
-    // exactly; the values are then taken from here instead of the text.
-    std::vector<uint8_t> m_abImage;
-    bool m_bFromImage = false;
 };
+
+// The data block number *pnDb: the decimal number after the first "DB" of
+// the header line strLine. A sign is taken, a plus sign too; the digits'
+// value fits an int.
+bool ReadDbNumber(std::string_view strLine, int* pnDb) {
+    size_t nPos = strLine.find("DB") + 2;
+    SkipBlanks(strLine, &nPos);
+    bool bNegative = false;
+    if (nPos < strLine.size() && (strLine[nPos] == '-' || strLine[nPos] == '+'))
+        bNegative = strLine[nPos++] == '-';
+    int nValue = 0;
+    if (!ParseDigits(strLine, nPos, 10, &nValue, &nPos))
+        return false;
+    *pnDb = bNegative ? -nValue : nValue;
+    return true;
+}
+
+// Reads the header, then hands the assignment section to the decoder: from
+// its image when the search found the block there, else from its text.
+bool ReadText(CTdCfgData& d, std::string_view strText, CTdCfgReadResult& result) {
+    CPieceCursor cur(strText);
+    if (cur.AtEnd() || !SearchText(strText, cur, "DATA_BLOCK DB"))
+        return Fail(result, ETdCfgReadStatus::NoHeader, cur.GetLine());
+    if (!ReadDbNumber(cur.Get(), &d.m_nDbNumber))
+        return Fail(result, ETdCfgReadStatus::NoDbNumber, cur.GetLine());
+    // The declarations in front hold "B", "E" and "N" on every line or so,
+    // a "G" hardly ever.
+    if (!SearchText(strText, cur, "BEGIN", 2))
+        return Fail(result, ETdCfgReadStatus::NoBegin, cur.GetLine());
+    const CPieceCursor begin = cur;
+    CSectionIndex section;
+    section.Build(strText, begin);
+
+    // A pointer word, when the writer wrote one, is the section's first
+    // line and says where the block is. Without one, the block is where
+    // the writer's own section shows it, else at byte 0.
+    CPieceCursor first = begin;
+    if (first.Next() && first.Get().find("VW0") != std::string_view::npos) {
+        int nBlockStart = 0;
+        if (!first.TakeValue(&nBlockStart) || nBlockStart > kMaxWordValue)
+            return Fail(result, ETdCfgReadStatus::NoValue, first.GetLine(),
+                        {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VW0"}});
+        d.m_nBlockStart = nBlockStart;
+        d.m_bBlockPointer = true;
+        CTextSource source(strText, begin, section, result);
+        return CBlockDecoder(d, source, result).Decode(d.GetBlockAddress());
+    }
+    d.m_bBlockPointer = false;
+    if (FindBlockAddress(section, &d.m_nBlockStart)) {
+        CImageSource source(strText, section);
+        return CBlockDecoder(d, source, result).Decode(d.GetBlockAddress());
+    }
+    d.m_nBlockStart = 0;
+    CTextSource source(strText, begin, section, result);
+    return CBlockDecoder(d, source, result).Decode(d.GetBlockAddress());
+}
 
 } // namespace
 
@@ -605,5 +870,5 @@ std::string CTdCfgReadResult::DescribeWithWhat() const {
 }
 
 bool ReadAwlText(CTdCfgData& d, std::string_view strText, CTdCfgReadResult& result) {
-    return CAwlReader(d, strText, result).Read();
+    return ReadText(d, strText, result);
 }

@@ -21,11 +21,10 @@ std::vector<CTdCfgRun> SplitMessageRuns(TdConstMessage msg, int nChars) {
                     run.m_strText += static_cast<char>(row[c++]);
                 run.m_nLength = static_cast<int>(run.m_strText.size());
             } else {
-                // Cut at the row end, as every walk of a row cuts it.
                 run.m_bField = true;
                 run.m_nControl = row[c];
                 run.m_nFormat = c + 1 < kRowBytes ? row[c + 1] : 0;
-                const int nEnd = std::min(c + FieldLength(run.m_nFormat), kRowBytes);
+                const int nEnd = GetFieldEnd(row, c);
                 run.m_nLength = nEnd - c;
                 for (int k = c + 2; k < nEnd; ++k)
                     run.m_abData.push_back(row[k]);

@@ -8,6 +8,7 @@
 #include "tdcfgformat.h"
 #include "tdcfgmessage.h"
 #include "tdcfgparambits.h"
+#include "tdcfgruns.h"
 #include "tdcfgsink.h"
 #include "tdcfgtables.h"
 
@@ -232,61 +233,65 @@ private:
         AppendFormat(m_strOut, Text(IDS_CMT_MSGHEADER),
                      {v + 1, a, m_d.GetEnableByte(v), m_d.GetEnableBit(v)});
         m_strOut += kEol;
-        const uint8_t* pText = m_d.m_abMsgText[v];
-        const int nChars = m_d.m_nMsgChars;
         // Fields are walked row by row, as the editor walks them: a field ends
         // with its row at the latest, so that the declarations cover exactly
         // the message's bytes whatever a file brought in. The format code
         // says which of a field's bytes carry the value.
-        for (int k = 0; k < nChars;) {
-            const int c = pText[k];
-            if (c >= kFirstChar) {
-                BeginDecl(a);
-                AppendHex(m_strOut, static_cast<unsigned>(c), false);
-                EndLine();
-                ++k;
-                ++a;
-                continue;
-            }
-            const int nRowEnd = (k / kRowBytes + 1) * kRowBytes;
-            const int nEnd =
-                std::min(k + (k + 1 < nRowEnd ? FieldLength(pText[k + 1]) : 2), nRowEnd);
-            BeginDecl(a);
-            AppendHex(m_strOut, static_cast<unsigned>(c), false, 2);
-            m_strOut += ";  //";
-            if (c & kCtrlEdit)
-                AppendFormat(m_strOut, Text(IDS_CMT_EDIT), {a, kEditNotifyBit});
+        for (const CTdCfgRun& run : SplitMessageRuns(m_d.m_abMsgText[v], m_d.m_nMsgChars)) {
+            if (run.m_bField)
+                DeclareField(run, a);
             else
-                m_strOut += Text(IDS_CMT_NOEDIT);
-            if (c & kCtrlAck)
-                AppendFormat(m_strOut, Text(IDS_CMT_ACK), {a, kAckNotifyBit});
-            else
-                m_strOut += Text(IDS_CMT_NOACK);
-            m_strOut += Text((c & kCtrlPassword) ? IDS_CMT_EDITPASSWORD : IDS_CMT_NOPASSWORD);
-            m_strOut += kEol;
-            if (k + 1 < nEnd) {
-                const uint8_t f = pText[k + 1];
-                BeginDecl(a + 1);
-                AppendHex(m_strOut, static_cast<unsigned>(f), false, 2);
-                m_strOut += ";  //";
-                m_strOut += Text(FormatTextId(GetFormatCode(f)));
-                AppendFormat(m_strOut, Text(IDS_CMT_DIGITS), {GetFormatDigits(f)});
+                DeclareChars(run, a);
+            a += run.m_nLength;
+        }
+    }
+
+    void DeclareChars(const CTdCfgRun& run, int a) {
+        for (const char ch : run.m_strText) {
+            BeginDecl(a++);
+            AppendHex(m_strOut, static_cast<unsigned char>(ch), false);
+            EndLine();
+        }
+    }
+
+    void DeclareField(const CTdCfgRun& run, int a) {
+        const int c = run.m_nControl;
+        BeginDecl(a);
+        AppendHex(m_strOut, static_cast<unsigned>(c), false, 2);
+        m_strOut += ";  //";
+        if (c & kCtrlEdit)
+            AppendFormat(m_strOut, Text(IDS_CMT_EDIT), {a, kEditNotifyBit});
+        else
+            m_strOut += Text(IDS_CMT_NOEDIT);
+        if (c & kCtrlAck)
+            AppendFormat(m_strOut, Text(IDS_CMT_ACK), {a, kAckNotifyBit});
+        else
+            m_strOut += Text(IDS_CMT_NOACK);
+        m_strOut += Text((c & kCtrlPassword) ? IDS_CMT_EDITPASSWORD : IDS_CMT_NOPASSWORD);
+        m_strOut += kEol;
+        // A field cut to one byte at the row end has no format byte.
+        if (run.m_nLength < 2)
+            return;
+        const uint8_t f = run.m_nFormat;
+        BeginDecl(a + 1);
+        AppendHex(m_strOut, static_cast<unsigned>(f), false, 2);
+        m_strOut += ";  //";
+        m_strOut += Text(FormatTextId(GetFormatCode(f)));
+        AppendFormat(m_strOut, Text(IDS_CMT_DIGITS), {GetFormatDigits(f)});
+        m_strOut += kEol;
+        const bool bValue = FieldValueBytes(f) > 0;
+        int j = a + 2;
+        for (const uint8_t nData : run.m_abData) {
+            BeginDecl(j);
+            AppendHex(m_strOut, nData, false);
+            if (j == a + 2 && bValue) {
+                m_strOut += ";   //";
+                m_strOut += Text(IDS_CMT_VALUE);
                 m_strOut += kEol;
-                const bool bValue = FieldValueBytes(f) > 0;
-                for (int j = k + 2; j < nEnd; ++j) {
-                    BeginDecl(a + j - k);
-                    AppendHex(m_strOut, pText[j], false);
-                    if (j == k + 2 && bValue) {
-                        m_strOut += ";   //";
-                        m_strOut += Text(IDS_CMT_VALUE);
-                        m_strOut += kEol;
-                    } else {
-                        EndLine();
-                    }
-                }
+            } else {
+                EndLine();
             }
-            a += nEnd - k;
-            k = nEnd;
+            ++j;
         }
     }
 

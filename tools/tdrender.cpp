@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     CTdModalHandler* pPrevious = SetTdModalHandler(&handler);
     CTdEmbeddedDataDlg dlg;
     uint16_t wField = 0;
-    int nMsgAddress = data.m_nMsgStart;
+    int nMsgAddress = data.GetMsgAddress(0);
     int nFieldPos = 0;
     int nRoom = 2;
     bool bMsgAck = false;
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
             const CTdCfgFieldLocation field = LocateField(data.m_abMsgText[v], p);
             if (field.m_bFound) {
                 wField = field.m_wHead;
-                nMsgAddress = data.m_nMsgStart + v * data.m_nMsgChars;
+                nMsgAddress = data.GetMsgAddress(v);
                 nFieldPos = field.m_nStart;
                 nRoom = field.m_nRoom;
                 bMsgAck = data.m_abMsgAck[v] != 0;
