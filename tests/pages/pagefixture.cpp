@@ -12,10 +12,10 @@ CTdCfgWizard& PageTest::StartOnPage(int nPage, const std::function<void(CTdCfgDa
 }
 
 void PageTest::GoToPage(int nPage) {
-    while (m_pWizard->GetActiveIndex() < nPage - 1) {
-        const int nBefore = m_pWizard->GetActiveIndex();
+    while (Driver().GetActivePage() < nPage - 1) {
+        const int nBefore = Driver().GetActivePage();
         Next();
-        if (m_pWizard->GetActiveIndex() == nBefore) {
+        if (Driver().GetActivePage() == nBefore) {
             ADD_FAILURE() << "page " << nBefore + 1 << " could not be left";
             break;
         }
