@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Keys the test driver presses by name; characters are typed as text or
 // pressed with PressChar.
@@ -70,6 +71,10 @@ public:
     // Clicks the up (nArrow -1) or down (+1) arrow of up-down control nId
     // with the mouse; false when there is no such control.
     virtual bool ClickSpinArrow(int nId, int nArrow) = 0;
+    // Sets edit nId's text as a program would, past what typing refuses
+    // (the length limit, characters the edit refuses); false when there is
+    // no such edit.
+    virtual bool SetEditText(int nId, const std::string& strText) = 0;
     // Picks the entry strText of list nId, as a user would from its drop
     // down; false when the list has no such entry.
     virtual bool SelectListEntry(int nId, const std::string& strText) = 0;
@@ -77,6 +82,12 @@ public:
     // The text control nId shows: an edit's or a static's text, a list's
     // entry, a button's caption; "" when there is no such control.
     virtual std::string GetText(int nId) = 0;
+    // The entries of list nId, in their order.
+    virtual std::vector<std::string> GetListEntries(int nId) = 0;
+    // The selected part of edit nId's text, and its caret counted in
+    // characters from 0 (-1 when nId is no edit).
+    virtual std::string GetSelectedText(int nId) = 0;
+    virtual int GetCaret(int nId) = 0;
     virtual bool IsEnabled(int nId) = 0;
     // Shown on the top window (on the active page of the wizard).
     virtual bool IsVisible(int nId) = 0;

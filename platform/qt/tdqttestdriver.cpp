@@ -214,6 +214,15 @@ bool CTdQtTestDriver::ClickSpinArrow(int nId, int nArrow) {
     return true;
 }
 
+bool CTdQtTestDriver::SetEditText(int nId, const std::string& strText) {
+    auto* pEdit = qobject_cast<QLineEdit*>(FindControl(nId));
+    if (!pEdit)
+        return false;
+    pEdit->setText(QString::fromStdString(strText));
+    ProcessEvents();
+    return true;
+}
+
 bool CTdQtTestDriver::SelectListEntry(int nId, const std::string& strText) {
     auto* pList = qobject_cast<QComboBox*>(FindControl(nId));
     const int nIndex = pList ? pList->findText(QString::fromStdString(strText)) : -1;
@@ -235,6 +244,25 @@ std::string CTdQtTestDriver::GetText(int nId) {
     if (auto* pButton = qobject_cast<QAbstractButton*>(pControl))
         return pButton->text().toStdString();
     return {};
+}
+
+std::vector<std::string> CTdQtTestDriver::GetListEntries(int nId) {
+    std::vector<std::string> aEntries;
+    if (const auto* pList = qobject_cast<QComboBox*>(FindControl(nId))) {
+        for (int i = 0; i < pList->count(); ++i)
+            aEntries.push_back(pList->itemText(i).toStdString());
+    }
+    return aEntries;
+}
+
+std::string CTdQtTestDriver::GetSelectedText(int nId) {
+    const auto* pEdit = qobject_cast<QLineEdit*>(FindControl(nId));
+    return pEdit ? pEdit->selectedText().toStdString() : std::string();
+}
+
+int CTdQtTestDriver::GetCaret(int nId) {
+    const auto* pEdit = qobject_cast<QLineEdit*>(FindControl(nId));
+    return pEdit ? pEdit->cursorPosition() : -1;
 }
 
 bool CTdQtTestDriver::IsEnabled(int nId) {

@@ -18,9 +18,13 @@ public:
     bool ClickControl(int nId) override;
     bool FocusControl(int nId) override;
     bool ClickSpinArrow(int nId, int nArrow) override;
+    bool SetEditText(int nId, const std::string& strText) override;
     bool SelectListEntry(int nId, const std::string& strText) override;
 
     std::string GetText(int nId) override;
+    std::vector<std::string> GetListEntries(int nId) override;
+    std::string GetSelectedText(int nId) override;
+    int GetCaret(int nId) override;
     bool IsEnabled(int nId) override;
     bool IsVisible(int nId) override;
     bool IsChecked(int nId) override;

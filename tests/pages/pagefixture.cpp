@@ -1,10 +1,5 @@
 #include "pagefixture.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QRadioButton>
-#include <QTest>
-
 CTdCfgWizard& PageTest::StartOnPage(int nPage, const std::function<void(CTdCfgData&)>& fnSetup) {
     CTdCfgWizard& wizard = Start(PathOf("td.awl"), fnSetup);
     GoToPage(nPage);
@@ -12,10 +7,10 @@ CTdCfgWizard& PageTest::StartOnPage(int nPage, const std::function<void(CTdCfgDa
 }
 
 void PageTest::GoToPage(int nPage) {
-    while (m_pWizard->GetActiveIndex() < nPage - 1) {
-        const int nBefore = m_pWizard->GetActiveIndex();
+    while (Driver().GetActivePage() < nPage - 1) {
+        const int nBefore = Driver().GetActivePage();
         Next();
-        if (m_pWizard->GetActiveIndex() == nBefore) {
+        if (Driver().GetActivePage() == nBefore) {
             ADD_FAILURE() << "page " << nBefore + 1 << " could not be left";
             break;
         }
@@ -28,23 +23,6 @@ std::function<void(CTdCfgData&)> PageTest::Taking(const CTdCfgData& data) {
         record = data;
         record.m_strFileName = strFileName;
     };
-}
-
-QComboBox* PageTest::List(int nId) const {
-    return FindControl<QComboBox>(m_pWizard.get(), nId);
-}
-
-QRadioButton* PageTest::Radio(int nId) const {
-    return FindControl<QRadioButton>(m_pWizard.get(), nId);
-}
-
-void PageTest::Press(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-    ProcessTdEvents();
-}
-
-QWidget* PageTest::Focus() {
-    return QApplication::focusWidget();
 }
 
 unsigned PageTest::EnabledWizardButtons() {

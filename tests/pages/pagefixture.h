@@ -5,8 +5,6 @@
 #include <functional>
 
 class CTdCfgData;
-class QComboBox;
-class QRadioButton;
 
 // The wizard opened on one of its pages: started on a new destination file
 // (so the record holds the defaults), the record set up before page 1 shows,
@@ -21,12 +19,6 @@ protected:
     // Presses Next until page nPage (from 1) shows.
     void GoToPage(int nPage);
 
-    QComboBox* List(int nId) const;
-    QRadioButton* Radio(int nId) const;
-    // Presses a key in the control that has the focus, and lets posted
-    // requests run.
-    static void Press(Qt::Key key);
-    static QWidget* Focus();
     // The wizard buttons enabled on screen, as TDWIZB_* flags.
     static unsigned EnabledWizardButtons();
     // Clicks the up (nArrow -1) or down (+1) arrow of spin nId.

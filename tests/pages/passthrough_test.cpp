@@ -97,7 +97,7 @@ TEST_F(PassThroughTest, AFileComesBackByteForByte) {
         const bool bExact = !bMoved && (config.m_bPassword || !config.HasPasswordWord());
 
         CTdModalScript script;
-        CTdCfgWizard& wizard = Start(strPath);
+        Start(strPath);
         GoToPage(6);
         if (expected.IsWritable() && expected.m_nBlockStart > 0)
             script.Answer(expected.m_bBlockPointer ? TDID_YES : TDID_NO);
@@ -105,15 +105,16 @@ TEST_F(PassThroughTest, AFileComesBackByteForByte) {
         if (!expected.IsWritable()) {
             // Flags moved onto another region: page 6 says so and stays.
             ASSERT_TRUE(bMoved);
-            EXPECT_EQ(wizard.GetActiveIndex(), kPage6);
+            EXPECT_EQ(Driver().GetActivePage(), kPage6);
             EXPECT_EQ(script.GetLastText(), "Overlapping addresses");
             ++nRefused;
             m_pWizard.reset();
             continue;
         }
-        ASSERT_EQ(wizard.GetActiveIndex(), kPage7);
+        ASSERT_EQ(Driver().GetActivePage(), kPage7);
         Finish();
-        EXPECT_FALSE(wizard.isVisible());
+        // The wizard has closed.
+        EXPECT_EQ(Driver().GetActivePage(), -1);
         EXPECT_EQ(script.GetLastText().toStdString(),
                   "The file " + strPath + " was created successfully!");
         CTdCfgStringSink sink;

@@ -2,11 +2,6 @@
 #include "resource.h"
 #include "tdmodalscript.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTest>
-
 namespace {
 
 using Page3Test = PageTest;
@@ -14,34 +9,38 @@ using Page3Test = PageTest;
 constexpr int kPage3 = 3;
 constexpr const char* kLengthMessage = "Please enter no more than 4 characters.";
 
-bool PasswordShown(const CTdCfgWizard& wizard) {
-    const bool bEdit = !wizard.m_page3.GetDlgItem(IDC_P3_PASSWORD)->isHidden();
-    EXPECT_EQ(bEdit, !wizard.m_page3.GetDlgItem(IDC_P3_PASSWORD_LABEL)->isHidden());
+// Whether the password and its label show (they are hidden, not disabled,
+// with the protection off).
+bool PasswordShown() {
+    CTdTestDriver& driver = GetTdTestDriver();
+    const bool bEdit = driver.IsVisible(IDC_P3_PASSWORD);
+    EXPECT_EQ(bEdit, driver.IsVisible(IDC_P3_PASSWORD_LABEL));
     return bEdit;
 }
 
 // The defaults: both menus on, the protection off with its password hidden
 // (not disabled); "Yes" shows it at once and "No" hides it without clearing.
 TEST_F(Page3Test, DefaultsAndThePasswordShownOnlyWithTheProtection) {
+    CTdTestDriver& driver = Driver();
     CTdModalScript script;
-    CTdCfgWizard& wizard = StartOnPage(kPage3);
-    EXPECT_EQ(wizard.GetWizardButtons(), TDWIZB_BACK | TDWIZB_NEXT);
-    EXPECT_TRUE(Radio(IDC_P3_TIMEOFDAY_YES)->isChecked());
-    EXPECT_TRUE(Radio(IDC_P3_FORCE_YES)->isChecked());
-    EXPECT_TRUE(Radio(IDC_P3_PASSWORD_NO)->isChecked());
-    EXPECT_FALSE(PasswordShown(wizard));
-    EXPECT_TRUE(Edit(IDC_P3_PASSWORD)->isEnabled());
-    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), "6317");
+    StartOnPage(kPage3);
+    EXPECT_EQ(EnabledWizardButtons(), TDWIZB_BACK | TDWIZB_NEXT);
+    EXPECT_TRUE(driver.IsChecked(IDC_P3_TIMEOFDAY_YES));
+    EXPECT_TRUE(driver.IsChecked(IDC_P3_FORCE_YES));
+    EXPECT_TRUE(driver.IsChecked(IDC_P3_PASSWORD_NO));
+    EXPECT_FALSE(PasswordShown());
+    EXPECT_TRUE(driver.IsEnabled(IDC_P3_PASSWORD));
+    EXPECT_EQ(driver.GetText(IDC_P3_PASSWORD), "6317");
 
-    QTest::mouseClick(Radio(IDC_P3_PASSWORD_YES), Qt::LeftButton);
-    EXPECT_TRUE(PasswordShown(wizard));
-    TypeInto(IDC_P3_PASSWORD, "4711");
-    QTest::mouseClick(Radio(IDC_P3_PASSWORD_NO), Qt::LeftButton);
-    EXPECT_FALSE(PasswordShown(wizard));
-    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), "4711");
+    ASSERT_TRUE(driver.ClickControl(IDC_P3_PASSWORD_YES));
+    EXPECT_TRUE(PasswordShown());
+    TypeOver(IDC_P3_PASSWORD, "4711");
+    ASSERT_TRUE(driver.ClickControl(IDC_P3_PASSWORD_NO));
+    EXPECT_FALSE(PasswordShown());
+    EXPECT_EQ(driver.GetText(IDC_P3_PASSWORD), "4711");
     // Clicks on the menu groups change nothing on the page.
-    QTest::mouseClick(Radio(IDC_P3_FORCE_NO), Qt::LeftButton);
-    EXPECT_FALSE(PasswordShown(wizard));
+    ASSERT_TRUE(driver.ClickControl(IDC_P3_FORCE_NO));
+    EXPECT_FALSE(PasswordShown());
     EXPECT_TRUE(script.GetBoxes().empty());
 }
 
@@ -56,6 +55,7 @@ struct LeaveCase {
 };
 
 TEST_F(Page3Test, LeavingStoresTheFourFields) {
+    CTdTestDriver& driver = Driver();
     const LeaveCase aCases[] = {
         {"unchanged defaults", false, 6317, "6317", {}, nullptr, 1, 1, false, 6317},
         {"two digits with leading zeros", true, 42, "0042", {}, nullptr, 1, 1, true, 42},
@@ -110,14 +110,14 @@ TEST_F(Page3Test, LeavingStoresTheFourFields) {
                 data.m_bPassword = c.bPassword;
                 data.m_nPassword = c.nPassword;
             });
-            EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), c.pszShown);
-            EXPECT_EQ(PasswordShown(wizard), c.bPassword);
+            EXPECT_EQ(driver.GetText(IDC_P3_PASSWORD), c.pszShown);
+            EXPECT_EQ(PasswordShown(), c.bPassword);
             for (int nId : c.anClicks)
-                QTest::mouseClick(Radio(nId), Qt::LeftButton);
+                ASSERT_TRUE(driver.ClickControl(nId));
             if (c.pszTyped)
                 TypeInto(IDC_P3_PASSWORD, c.pszTyped);
             bBack ? Back() : Next();
-            EXPECT_EQ(wizard.GetActiveIndex(), bBack ? 1 : 3);
+            EXPECT_EQ(driver.GetActivePage(), bBack ? 1 : 3);
             EXPECT_EQ(wizard.m_data.m_bTimeOfDayMenu, c.bTimeOfDay);
             EXPECT_EQ(wizard.m_data.m_bForceMenu, c.bForce);
             EXPECT_EQ(wizard.m_data.m_bPassword, c.bPasswordOut);
@@ -132,6 +132,7 @@ TEST_F(Page3Test, LeavingStoresTheFourFields) {
 // message comes already on entry and on every try to leave, and the record
 // stays as it is until the entry is cut to four digits.
 TEST_F(Page3Test, FiveDigitPasswordFromAFileIsRefusedUntilCut) {
+    CTdTestDriver& driver = Driver();
     const std::string strPath = PathOf("long.awl");
     CTdCfgData file;
     file.m_bPassword = true;
@@ -145,20 +146,20 @@ TEST_F(Page3Test, FiveDigitPasswordFromAFileIsRefusedUntilCut) {
     ASSERT_EQ(wizard.m_data.m_nPassword, 12345);
     Next();
     Next();
-    ASSERT_EQ(wizard.GetActiveIndex(), 2);
+    ASSERT_EQ(driver.GetActivePage(), 2);
     ASSERT_EQ(script.GetBoxes().size(), 1u);
     EXPECT_EQ(script.GetLastText(), kLengthMessage);
-    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), "12345");
-    EXPECT_TRUE(PasswordShown(wizard));
-    EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_P3_PASSWORD));
+    EXPECT_EQ(driver.GetText(IDC_P3_PASSWORD), "12345");
+    EXPECT_TRUE(PasswordShown());
+    EXPECT_EQ(driver.GetFocusId(), IDC_P3_PASSWORD);
 
     // Changes elsewhere on the page are not stored while the page refuses.
-    QTest::mouseClick(Radio(IDC_P3_TIMEOFDAY_NO), Qt::LeftButton);
+    ASSERT_TRUE(driver.ClickControl(IDC_P3_TIMEOFDAY_NO));
     for (const bool bBack : {false, true}) {
         bBack ? Back() : Next();
-        EXPECT_EQ(wizard.GetActiveIndex(), 2);
+        EXPECT_EQ(driver.GetActivePage(), 2);
         EXPECT_EQ(script.GetLastText(), kLengthMessage);
-        EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_P3_PASSWORD));
+        EXPECT_EQ(driver.GetFocusId(), IDC_P3_PASSWORD);
         EXPECT_EQ(wizard.m_data.m_bTimeOfDayMenu, 1);
         EXPECT_EQ(wizard.m_data.m_nPassword, 12345);
     }
@@ -166,17 +167,19 @@ TEST_F(Page3Test, FiveDigitPasswordFromAFileIsRefusedUntilCut) {
 
     // Typing stops at four digits: a fifth cannot be typed back in once one
     // is deleted, and the caret stays where the user left it.
-    Edit(IDC_P3_PASSWORD)->end(false);
-    QTest::keyClick(Edit(IDC_P3_PASSWORD), Qt::Key_6);
-    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), "12345");
-    Edit(IDC_P3_PASSWORD)->setCursorPosition(3);
-    QTest::keyClick(Edit(IDC_P3_PASSWORD), Qt::Key_Backspace);
-    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), "1245");
-    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->cursorPosition(), 2);
-    QTest::keyClick(Edit(IDC_P3_PASSWORD), Qt::Key_9);
-    EXPECT_EQ(Edit(IDC_P3_PASSWORD)->text(), "1245");
+    driver.PressKey(ETdTestKey::End);
+    driver.PressChar('6');
+    EXPECT_EQ(driver.GetText(IDC_P3_PASSWORD), "12345");
+    driver.PressKey(ETdTestKey::Home);
+    for (int i = 0; i < 3; ++i)
+        driver.PressKey(ETdTestKey::Right);
+    driver.PressKey(ETdTestKey::Backspace);
+    EXPECT_EQ(driver.GetText(IDC_P3_PASSWORD), "1245");
+    EXPECT_EQ(driver.GetCaret(IDC_P3_PASSWORD), 2);
+    driver.PressChar('9');
+    EXPECT_EQ(driver.GetText(IDC_P3_PASSWORD), "1245");
     Next();
-    EXPECT_EQ(wizard.GetActiveIndex(), 3);
+    EXPECT_EQ(driver.GetActivePage(), 3);
     EXPECT_EQ(script.GetBoxes().size(), 3u);
     EXPECT_EQ(wizard.m_data.m_nPassword, 1245);
     EXPECT_EQ(wizard.m_data.m_bTimeOfDayMenu, 0);
@@ -187,25 +190,27 @@ TEST_F(Page3Test, FiveDigitPasswordFromAFileIsRefusedUntilCut) {
 // From the keyboard alone: each Yes/No group is one tab stop whose arrows
 // move the choice, and Tab goes on to the password once it shows.
 TEST_F(Page3Test, WorksFromTheKeyboard) {
+    CTdTestDriver& driver = Driver();
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(kPage3);
-    ASSERT_EQ(Focus(), Radio(IDC_P3_TIMEOFDAY_YES));
-    Press(Qt::Key_Right);
-    EXPECT_TRUE(Radio(IDC_P3_TIMEOFDAY_NO)->isChecked());
-    Press(Qt::Key_Tab);
-    ASSERT_EQ(Focus(), Radio(IDC_P3_FORCE_YES));
-    Press(Qt::Key_Tab);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P3_TIMEOFDAY_YES);
+    driver.PressKey(ETdTestKey::Right);
+    EXPECT_TRUE(driver.IsChecked(IDC_P3_TIMEOFDAY_NO));
+    driver.PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P3_FORCE_YES);
+    driver.PressKey(ETdTestKey::Tab);
     // The protection group is entered at its checked button, "No".
-    ASSERT_EQ(Focus(), Radio(IDC_P3_PASSWORD_NO));
-    Press(Qt::Key_Left);
-    EXPECT_TRUE(Radio(IDC_P3_PASSWORD_YES)->isChecked());
-    EXPECT_TRUE(PasswordShown(wizard));
-    Press(Qt::Key_Tab);
-    ASSERT_EQ(Focus(), Edit(IDC_P3_PASSWORD));
-    Edit(IDC_P3_PASSWORD)->selectAll();
-    QTest::keyClicks(Focus(), "2468");
-    Press(Qt::Key_Return);
-    EXPECT_EQ(wizard.GetActiveIndex(), 3);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P3_PASSWORD_NO);
+    driver.PressKey(ETdTestKey::Left);
+    EXPECT_TRUE(driver.IsChecked(IDC_P3_PASSWORD_YES));
+    EXPECT_TRUE(PasswordShown());
+    driver.PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P3_PASSWORD);
+    driver.PressKey(ETdTestKey::Home);
+    driver.PressKey(ETdTestKey::End, TDTEST_SHIFT);
+    driver.TypeText("2468");
+    driver.PressKey(ETdTestKey::Enter);
+    EXPECT_EQ(driver.GetActivePage(), 3);
     EXPECT_EQ(wizard.m_data.m_bTimeOfDayMenu, 0);
     EXPECT_EQ(wizard.m_data.m_bForceMenu, 1);
     EXPECT_TRUE(wizard.m_data.m_bPassword);

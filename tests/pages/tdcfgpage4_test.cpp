@@ -1,15 +1,10 @@
 #include "pagefixture.h"
 #include "resource.h"
 #include "tdmodalscript.h"
-#include "tdspin.h"
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,21 +13,23 @@ using Page4Test = PageTest;
 constexpr int kPage4 = 4;
 
 TEST_F(Page4Test, EntryShowsTheRecord) {
-    CTdCfgWizard& wizard = StartOnPage(kPage4);
-    EXPECT_EQ(wizard.GetWizardButtons(), TDWIZB_BACK | TDWIZB_NEXT);
-    EXPECT_EQ(Edit(IDC_P4_MBYTE)->text(), "0");
-    EXPECT_EQ(List(IDC_P4_UPDATE)->currentText(), "As fast as possible");
-    ASSERT_EQ(List(IDC_P4_UPDATE)->count(), 16);
-    EXPECT_EQ(List(IDC_P4_UPDATE)->itemText(1), "Every 1 second");
-    EXPECT_EQ(List(IDC_P4_UPDATE)->itemText(15), "Every 15 seconds");
+    CTdTestDriver& driver = Driver();
+    StartOnPage(kPage4);
+    EXPECT_EQ(EnabledWizardButtons(), TDWIZB_BACK | TDWIZB_NEXT);
+    EXPECT_EQ(driver.GetText(IDC_P4_MBYTE), "0");
+    EXPECT_EQ(driver.GetText(IDC_P4_UPDATE), "As fast as possible");
+    const std::vector<std::string> aIntervals = driver.GetListEntries(IDC_P4_UPDATE);
+    ASSERT_EQ(aIntervals.size(), 16u);
+    EXPECT_EQ(aIntervals[1], "Every 1 second");
+    EXPECT_EQ(aIntervals[15], "Every 15 seconds");
     m_pWizard.reset();
 
     StartOnPage(kPage4, [](CTdCfgData& data) {
         data.m_nFKeyByte = 200;
         data.m_nUpdateRate = 7;
     });
-    EXPECT_EQ(Edit(IDC_P4_MBYTE)->text(), "200");
-    EXPECT_EQ(List(IDC_P4_UPDATE)->currentText(), "Every 7 seconds");
+    EXPECT_EQ(driver.GetText(IDC_P4_MBYTE), "200");
+    EXPECT_EQ(driver.GetText(IDC_P4_UPDATE), "Every 7 seconds");
 }
 
 struct SpinCase {
@@ -43,32 +40,31 @@ struct SpinCase {
 
 // The spin steps within 0 to 32 from any typed number.
 TEST_F(Page4Test, SpinStepsWithinZeroToThirtyTwo) {
+    CTdTestDriver& driver = Driver();
     const SpinCase aCases[] = {
         {"5", -1, "6"}, {"5", +1, "4"},   {"32", -1, "32"}, {"0", +1, "0"},    {"31", -1, "32"},
         {"1", +1, "0"}, {"40", -1, "32"}, {"40", +1, "32"}, {"255", +1, "32"}, {"300", -1, "32"},
     };
     CTdModalScript script;
-    CTdCfgWizard& wizard = StartOnPage(kPage4);
-    auto* pSpin = wizard.m_page4.GetDlgItemAs<CTdSpin>(IDC_P4_MBYTE_SPIN);
+    StartOnPage(kPage4);
     for (const SpinCase& c : aCases) {
-        TypeInto(IDC_P4_MBYTE, c.pszTyped);
-        QTest::mouseClick(c.nArrow < 0 ? pSpin->GetUpButton() : pSpin->GetDownButton(),
-                          Qt::LeftButton);
-        EXPECT_EQ(Edit(IDC_P4_MBYTE)->text(), c.pszShown) << c.pszTyped << " " << c.nArrow;
+        TypeOver(IDC_P4_MBYTE, c.pszTyped);
+        ClickSpin(IDC_P4_MBYTE_SPIN, c.nArrow);
+        EXPECT_EQ(driver.GetText(IDC_P4_MBYTE), c.pszShown) << c.pszTyped << " " << c.nArrow;
     }
     // The arrow keys in the edit step the same way.
-    TypeInto(IDC_P4_MBYTE, "10");
-    QTest::keyClick(Edit(IDC_P4_MBYTE), Qt::Key_Up);
-    QTest::keyClick(Edit(IDC_P4_MBYTE), Qt::Key_Up);
-    QTest::keyClick(Edit(IDC_P4_MBYTE), Qt::Key_Down);
-    EXPECT_EQ(Edit(IDC_P4_MBYTE)->text(), "11");
+    TypeOver(IDC_P4_MBYTE, "10");
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Down);
+    EXPECT_EQ(driver.GetText(IDC_P4_MBYTE), "11");
     EXPECT_TRUE(script.GetBoxes().empty());
 
     // No integer: the message, and the step applies to the number last held.
-    TypeInto(IDC_P4_MBYTE, "");
-    QTest::mouseClick(pSpin->GetUpButton(), Qt::LeftButton);
+    TypeOver(IDC_P4_MBYTE, "");
+    ClickSpin(IDC_P4_MBYTE_SPIN, -1);
     EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
-    EXPECT_EQ(Edit(IDC_P4_MBYTE)->text(), "12");
+    EXPECT_EQ(driver.GetText(IDC_P4_MBYTE), "12");
 }
 
 struct LeaveCase {
@@ -81,6 +77,7 @@ struct LeaveCase {
 // parameter block holds; beyond, and for no integer, the page stays with the
 // focus in the edit and the record as it was.
 TEST_F(Page4Test, LeavingStoresTheByteWithinOneByte) {
+    CTdTestDriver& driver = Driver();
     constexpr const char* kRange = "Please enter an integer between 0 and 255.";
     constexpr const char* kInteger = "Please enter an integer.";
     const LeaveCase aCases[] = {
@@ -99,20 +96,22 @@ TEST_F(Page4Test, LeavingStoresTheByteWithinOneByte) {
                 data.m_nFKeyByte = 10;
                 data.m_nUpdateRate = 2;
             });
-            List(IDC_P4_UPDATE)->setCurrentIndex(15);
-            Edit(IDC_P4_MBYTE)->setText(c.pszTyped);
+            ASSERT_TRUE(driver.SelectListEntry(IDC_P4_UPDATE, "Every 15 seconds"));
+            // Set, not typed: the edit takes digits only, and "-1" must
+            // reach the check.
+            ASSERT_TRUE(driver.SetEditText(IDC_P4_MBYTE, c.pszTyped));
             bBack ? Back() : Next();
             if (c.nStored) {
-                EXPECT_EQ(wizard.GetActiveIndex(), bBack ? 2 : 4);
+                EXPECT_EQ(driver.GetActivePage(), bBack ? 2 : 4);
                 EXPECT_TRUE(script.GetBoxes().empty());
                 EXPECT_EQ(wizard.m_data.m_nFKeyByte, *c.nStored);
                 EXPECT_EQ(wizard.m_data.m_nUpdateRate, 15);
             } else {
-                EXPECT_EQ(wizard.GetActiveIndex(), 3);
+                EXPECT_EQ(driver.GetActivePage(), 3);
                 ASSERT_EQ(script.GetBoxes().size(), 1u);
                 EXPECT_EQ(script.GetLastText(), c.pszMessage);
-                EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_P4_MBYTE));
-                EXPECT_EQ(Edit(IDC_P4_MBYTE)->selectedText(), c.pszTyped);
+                EXPECT_EQ(driver.GetFocusId(), IDC_P4_MBYTE);
+                EXPECT_EQ(driver.GetSelectedText(IDC_P4_MBYTE), c.pszTyped);
                 EXPECT_EQ(wizard.m_data.m_nFKeyByte, 10);
                 EXPECT_EQ(wizard.m_data.m_nUpdateRate, 2);
             }
@@ -124,20 +123,21 @@ TEST_F(Page4Test, LeavingStoresTheByteWithinOneByte) {
 // From the keyboard alone: the edit has the focus, Up and Down step it, Tab
 // goes to the interval list, whose arrows change the interval.
 TEST_F(Page4Test, WorksFromTheKeyboard) {
+    CTdTestDriver& driver = Driver();
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(kPage4);
-    ASSERT_EQ(Focus(), Edit(IDC_P4_MBYTE));
-    Press(Qt::Key_Up);
-    Press(Qt::Key_Up);
-    Press(Qt::Key_Up);
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Tab);
-    ASSERT_EQ(Focus(), List(IDC_P4_UPDATE));
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Down);
-    EXPECT_EQ(List(IDC_P4_UPDATE)->currentText(), "Every 2 seconds");
-    Press(Qt::Key_Return);
-    EXPECT_EQ(wizard.GetActiveIndex(), 4);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P4_MBYTE);
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P4_UPDATE);
+    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdTestKey::Down);
+    EXPECT_EQ(driver.GetText(IDC_P4_UPDATE), "Every 2 seconds");
+    driver.PressKey(ETdTestKey::Enter);
+    EXPECT_EQ(driver.GetActivePage(), 4);
     EXPECT_EQ(wizard.m_data.m_nFKeyByte, 2);
     EXPECT_EQ(wizard.m_data.m_nUpdateRate, 2);
     EXPECT_TRUE(script.GetBoxes().empty());

@@ -1,14 +1,8 @@
 #include "resource.h"
 #include "tdcfgfilecheck.h"
 #include "tdmodalscript.h"
-#include "tdspin.h"
 #include "tdstrings.h"
 #include "wizardfixture.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <optional>
 #include <vector>
@@ -30,6 +24,7 @@ struct LeaveCase {
 };
 
 TEST_F(Page1Test, LeaveChecksWithoutFileArgument) {
+    CTdTestDriver& driver = Driver();
     const std::string strExisting = PathOf("old.awl");
     WriteText(strExisting, "anything");
     const LeaveCase aCases[] = {
@@ -52,27 +47,27 @@ TEST_F(Page1Test, LeaveChecksWithoutFileArgument) {
         SCOPED_TRACE(c.pszWhat);
         CTdModalScript script;
         CTdCfgWizard& wizard = Start();
-        TypeInto(IDC_P1_FILENAME, c.strPath);
-        TypeInto(IDC_P1_DBNUMBER, c.pszDbNumber);
+        TypeOver(IDC_P1_FILENAME, c.strPath);
+        TypeOver(IDC_P1_DBNUMBER, c.pszDbNumber);
         Next();
         if (c.nMessage) {
-            EXPECT_EQ(wizard.GetActiveIndex(), 0);
+            EXPECT_EQ(driver.GetActivePage(), 0);
             ASSERT_EQ(script.GetBoxes().size(), 1u);
             const CTdMsgBoxRequest& box = script.GetBoxes()[0];
             if (*c.nMessage == kRange) {
                 EXPECT_EQ(box.strText, "Please enter an integer between 1 and 65535.");
             } else if (*c.nMessage) {
-                EXPECT_EQ(box.strText, QString::fromStdString(LoadTdString(*c.nMessage)));
+                EXPECT_EQ(box.strText.toStdString(), LoadTdString(*c.nMessage));
                 EXPECT_EQ(box.nType, TDMB_OK | TDMB_ICONSTOP);
             } else {
                 EXPECT_EQ(box.strText, "Please enter an integer.");
             }
-            EXPECT_EQ(QApplication::focusWidget(), wizard.m_page1.GetDlgItem(c.nFocusId));
+            EXPECT_EQ(driver.GetFocusId(), c.nFocusId);
             // The record keeps what it had.
             EXPECT_EQ(wizard.m_data.m_strFileName, "");
             EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
         } else {
-            EXPECT_EQ(wizard.GetActiveIndex(), 1);
+            EXPECT_EQ(driver.GetActivePage(), 1);
             EXPECT_TRUE(script.GetBoxes().empty());
             EXPECT_EQ(wizard.m_data.m_strFileName, c.strPath);
             EXPECT_EQ(wizard.m_data.m_nDbNumber, std::stoi(c.pszDbNumber));
@@ -84,21 +79,21 @@ TEST_F(Page1Test, LeaveChecksWithoutFileArgument) {
 }
 
 TEST_F(Page1Test, WithFileArgumentTheNumberIsSteppedAndStored) {
+    CTdTestDriver& driver = Driver();
     const std::string strPath = PathOf("TD.AWL");
     WriteWizardFile(strPath, 7, 1);
     CTdModalScript script;
     CTdCfgWizard& wizard = Start(strPath);
-    auto* pSpin = wizard.m_page1.GetDlgItemAs<CTdSpin>(IDC_P1_DBSPIN);
-    QTest::mouseClick(pSpin->GetUpButton(), Qt::LeftButton);
-    QTest::mouseClick(pSpin->GetUpButton(), Qt::LeftButton);
-    EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "9");
+    ASSERT_TRUE(driver.ClickSpinArrow(IDC_P1_DBSPIN, -1));
+    ASSERT_TRUE(driver.ClickSpinArrow(IDC_P1_DBSPIN, -1));
+    EXPECT_EQ(driver.GetText(IDC_P1_DBNUMBER), "9");
     Next();
-    EXPECT_EQ(wizard.GetActiveIndex(), 1);
+    EXPECT_EQ(driver.GetActivePage(), 1);
     EXPECT_EQ(wizard.m_data.m_nDbNumber, 9);
     EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
     // Back shows the stored number again.
     Back();
-    EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "9");
+    EXPECT_EQ(driver.GetText(IDC_P1_DBNUMBER), "9");
     EXPECT_TRUE(script.GetBoxes().empty());
 }
 
@@ -107,14 +102,15 @@ TEST_F(Page1Test, WithFileArgumentTheNumberIsSteppedAndStored) {
 // block can have shows as read, is refused on leaving with the focus on the
 // spin, and can be stepped into range.
 TEST_F(Page1Test, WithFileArgumentTheSpinWorksByKeyboard) {
+    CTdTestDriver& driver = Driver();
     struct Case {
         const char* pszFileNumber;
-        std::vector<Qt::Key> aKeys; // pressed on the spin before Next
-        bool bRefused;              // the first Next shows the range message
+        std::vector<ETdTestKey> aKeys; // pressed on the spin before Next
+        bool bRefused;                 // the first Next shows the range message
         int nStored;
     };
     const Case aCases[] = {
-        {"7", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}, false, 8},
+        {"7", {ETdTestKey::Up, ETdTestKey::Up, ETdTestKey::Down}, false, 8},
         {"70000", {}, true, 32},
         {"0", {}, true, 1},
     };
@@ -129,22 +125,19 @@ TEST_F(Page1Test, WithFileArgumentTheSpinWorksByKeyboard) {
         WriteText(strPath, strText.c_str());
         CTdModalScript script;
         CTdCfgWizard& wizard = Start(strPath);
-        auto* pSpin = wizard.m_page1.GetDlgItemAs<CTdSpin>(IDC_P1_DBSPIN);
-        EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), c.pszFileNumber);
-        ASSERT_EQ(QApplication::focusWidget(), pSpin);
-        for (Qt::Key key : c.aKeys)
-            QTest::keyClick(pSpin, key);
-        QTest::keyClick(pSpin, Qt::Key_Return);
-        ProcessTdEvents();
+        EXPECT_EQ(driver.GetText(IDC_P1_DBNUMBER), c.pszFileNumber);
+        ASSERT_EQ(driver.GetFocusId(), IDC_P1_DBSPIN);
+        for (const ETdTestKey eKey : c.aKeys)
+            driver.PressKey(eKey);
+        driver.PressKey(ETdTestKey::Enter);
         if (c.bRefused) {
-            EXPECT_EQ(wizard.GetActiveIndex(), 0);
+            EXPECT_EQ(driver.GetActivePage(), 0);
             EXPECT_EQ(script.GetLastText(), "Please enter an integer between 1 and 65535.");
-            ASSERT_EQ(QApplication::focusWidget(), pSpin);
-            QTest::keyClick(pSpin, Qt::Key_Up);
-            QTest::keyClick(pSpin, Qt::Key_Return);
-            ProcessTdEvents();
+            ASSERT_EQ(driver.GetFocusId(), IDC_P1_DBSPIN);
+            driver.PressKey(ETdTestKey::Up);
+            driver.PressKey(ETdTestKey::Enter);
         }
-        EXPECT_EQ(wizard.GetActiveIndex(), 1);
+        EXPECT_EQ(driver.GetActivePage(), 1);
         EXPECT_EQ(wizard.m_data.m_nDbNumber, c.nStored);
         EXPECT_EQ(script.GetBoxes().size(), c.bRefused ? 1u : 0u);
         m_pWizard.reset();
@@ -152,31 +145,32 @@ TEST_F(Page1Test, WithFileArgumentTheSpinWorksByKeyboard) {
 }
 
 TEST_F(Page1Test, WithFileArgumentAnUncreatablePathKeepsTheUserOnThePage) {
+    CTdTestDriver& driver = Driver();
     const std::string strPath = PathOf("gone/TD.AWL");
     CTdModalScript script;
-    CTdCfgWizard& wizard = Start(strPath);
+    Start(strPath);
     Next();
-    EXPECT_EQ(wizard.GetActiveIndex(), 0);
+    EXPECT_EQ(driver.GetActivePage(), 0);
     EXPECT_EQ(script.GetLastText(), "Cannot create result file");
 }
 
 // The page works from the keyboard alone: the path edit has the focus when
 // the wizard opens, Tab follows the template order, Enter presses Next.
 TEST_F(Page1Test, WorksFromTheKeyboard) {
+    CTdTestDriver& driver = Driver();
     const std::string strPath = PathOf("keys.awl");
     CTdModalScript script;
     CTdCfgWizard& wizard = Start();
-    ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P1_FILENAME));
-    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(strPath));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Button(IDC_P1_BROWSE));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Edit(IDC_P1_DBNUMBER));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ProcessTdEvents();
-    EXPECT_EQ(wizard.GetActiveIndex(), 1);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P1_FILENAME);
+    driver.TypeText(strPath);
+    driver.PressKey(ETdTestKey::Tab);
+    EXPECT_EQ(driver.GetFocusId(), IDC_P1_BROWSE);
+    driver.PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(driver.GetFocusId(), IDC_P1_DBNUMBER);
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Enter);
+    EXPECT_EQ(driver.GetActivePage(), 1);
     EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
     EXPECT_EQ(wizard.m_data.m_nDbNumber, 3);
 }
@@ -188,33 +182,32 @@ struct SpinCase {
 };
 
 TEST_F(Page1Test, SpinStepsWithinOneToThirtyTwo) {
+    CTdTestDriver& driver = Driver();
     const SpinCase aCases[] = {
         {"5", -1, "6"},   {"5", +1, "4"},  {"500", -1, "32"},        {"500", +1, "32"},
         {"0", -1, "1"},   {"-5", +1, "1"}, {"1", +1, "1"},           {"32", -1, "32"},
         {"31", -1, "32"}, {"2", +1, "1"},  {"-2147483648", +1, "1"},
     };
     CTdModalScript script;
-    CTdCfgWizard& wizard = Start();
-    auto* pSpin = wizard.m_page1.GetDlgItemAs<CTdSpin>(IDC_P1_DBSPIN);
+    Start();
     for (const SpinCase& c : aCases) {
-        TypeInto(IDC_P1_DBNUMBER, c.pszTyped);
-        QTest::mouseClick(c.nArrow < 0 ? pSpin->GetUpButton() : pSpin->GetDownButton(),
-                          Qt::LeftButton);
-        EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), c.pszShown) << c.pszTyped << " " << c.nArrow;
+        TypeOver(IDC_P1_DBNUMBER, c.pszTyped);
+        ASSERT_TRUE(driver.ClickSpinArrow(IDC_P1_DBSPIN, c.nArrow));
+        EXPECT_EQ(driver.GetText(IDC_P1_DBNUMBER), c.pszShown) << c.pszTyped << " " << c.nArrow;
     }
     // The arrow keys in the edit step the same way.
-    TypeInto(IDC_P1_DBNUMBER, "10");
-    QTest::keyClick(Edit(IDC_P1_DBNUMBER), Qt::Key_Up);
-    QTest::keyClick(Edit(IDC_P1_DBNUMBER), Qt::Key_Up);
-    QTest::keyClick(Edit(IDC_P1_DBNUMBER), Qt::Key_Down);
-    EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "11");
+    TypeOver(IDC_P1_DBNUMBER, "10");
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Up);
+    driver.PressKey(ETdTestKey::Down);
+    EXPECT_EQ(driver.GetText(IDC_P1_DBNUMBER), "11");
     EXPECT_TRUE(script.GetBoxes().empty());
 
     // No integer: the message, and the step applies to the number last taken.
-    TypeInto(IDC_P1_DBNUMBER, "abc");
-    QTest::mouseClick(pSpin->GetUpButton(), Qt::LeftButton);
+    TypeOver(IDC_P1_DBNUMBER, "abc");
+    ASSERT_TRUE(driver.ClickSpinArrow(IDC_P1_DBSPIN, -1));
     EXPECT_EQ(script.GetLastText(), "Please enter an integer.");
-    EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "12");
+    EXPECT_EQ(driver.GetText(IDC_P1_DBNUMBER), "12");
 }
 
 } // namespace
