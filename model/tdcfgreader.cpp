@@ -257,7 +257,7 @@ private:
     std::vector<size_t> m_anStart;
     int m_nFirst = 0;            // address of the first line
     bool m_bPointerLine = false; // a pointer word's line comes first
-    bool m_bPlain = false;       // every address is written without leading zeros
+    bool m_bPlain = false;       // a search for each line's name "VBa" finds that line
 };
 
 // True when the characters from p on begin with s. Compared a character at a
