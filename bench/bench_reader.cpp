@@ -4,7 +4,7 @@
 // where the reader also checks the whole assignment section for the block's
 // place, and with the pointer word, which names it.
 //
-// Target: a read takes at most 10 times the plain read of the same bytes.
+// Target: a read takes at most 5 times the plain read of the same bytes.
 // The counter x_plain reports that ratio, both timed in the same run.
 
 #include "largestconfig.h"

@@ -257,7 +257,7 @@ private:
     std::vector<size_t> m_anStart;
     int m_nFirst = 0;            // address of the first line
     bool m_bPointerLine = false; // a pointer word's line comes first
-    bool m_bPlain = false;       // every address is written without leading zeros
+    bool m_bPlain = false;       // a search for each line's name "VBa" finds that line
 };
 
 // True when the characters from p on begin with s. Compared a character at a
@@ -782,24 +782,24 @@ bool ReadText(CTdCfgData& d, std::string_view strText, CTdCfgReadResult& result)
     // line and says where the block is. Without one, the block is where
     // the writer's own section shows it, else at byte 0.
     CPieceCursor first = begin;
-    if (first.Next() && first.Get().find("VW0") != std::string_view::npos) {
-        int nBlockStart = 0;
-        if (!first.TakeValue(&nBlockStart) || nBlockStart > kMaxWordValue)
-            return Fail(result, ETdCfgReadStatus::NoValue, first.GetLine(),
-                        {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VW0"}});
-        d.m_nBlockStart = nBlockStart;
-        d.m_bBlockPointer = true;
-        CTextSource source(strText, begin, section, result);
-        return CBlockDecoder(d, source, result).Decode(d.GetBlockAddress());
-    }
-    d.m_bBlockPointer = false;
-    if (FindBlockAddress(section, &d.m_nBlockStart)) {
-        CImageSource source(strText, section);
-        return CBlockDecoder(d, source, result).Decode(d.GetBlockAddress());
-    }
-    d.m_nBlockStart = 0;
-    CTextSource source(strText, begin, section, result);
-    return CBlockDecoder(d, source, result).Decode(d.GetBlockAddress());
+    int nBlockStart = 0;
+    const bool bPointer = first.Next() && first.Get().find("VW0") != std::string_view::npos;
+    if (bPointer && (!first.TakeValue(&nBlockStart) || nBlockStart > kMaxWordValue))
+        return Fail(result, ETdCfgReadStatus::NoValue, first.GetLine(),
+                    {TD_TR("TdCfgReasons", "a byte has no value (%1)"), {"VW0"}});
+    const bool bImage = !bPointer && FindBlockAddress(section, &nBlockStart);
+    // The record says where it puts the block; a failed read leaves the
+    // pointer flag as the caller had it, as every reset does.
+    const bool bPointerBefore = d.m_bBlockPointer;
+    d.m_nBlockStart = nBlockStart;
+    d.m_bBlockPointer = bPointer;
+    CImageSource image(strText, section);
+    CTextSource text(strText, begin, section, result);
+    CByteSource& source = bImage ? static_cast<CByteSource&>(image) : text;
+    if (CBlockDecoder(d, source, result).Decode(d.GetBlockAddress()))
+        return true;
+    d.m_bBlockPointer = bPointerBefore;
+    return false;
 }
 
 } // namespace

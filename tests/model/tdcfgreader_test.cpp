@@ -367,6 +367,32 @@ TEST(ReadAwl, BlockFoundBySearchReportsARefusedValueOnItsLine) {
     EXPECT_EQ(result.m_nLine, 1 + std::count(strBad.begin(), strBad.begin() + nAt, '\n'));
 }
 
+// Whether the data block has a pointer word is the caller's choice until a
+// read succeeds: a file refused after its pointer word was seen, or after
+// its block was found without one, leaves the flag as it was.
+TEST(ReadAwl, RefusedFileLeavesThePointerFlag) {
+    struct Case {
+        const char* pszName;
+        bool bFilePointer; // the file has a pointer word
+    };
+    for (const Case& c : {Case{"pointer word", true}, Case{"block found at 20", false}}) {
+        SCOPED_TRACE(c.pszName);
+        CTdCfgData w;
+        w.m_bBlockPointer = c.bFilePointer;
+        w.m_nBlockStart = 20;
+        // A language code of 0 is refused once the block is read.
+        const std::string strBad = Replace(WriteToString(w), "VB22 := B#16#10;", "VB22 := B#16#0;");
+        for (const bool bBefore : {false, true}) {
+            CTdCfgData d;
+            d.m_bBlockPointer = bBefore;
+            CTdCfgReadResult result;
+            ASSERT_FALSE(d.ReadAwl(strBad, &result));
+            EXPECT_EQ(result.m_eStatus, ETdCfgReadStatus::BadLanguage);
+            EXPECT_EQ(d.m_bBlockPointer, bBefore);
+        }
+    }
+}
+
 // Values the file may hold outside what the pages offer, but that index nothing, stay as read.
 TEST(ReadAwl, KeepsValuesThatIndexNothing) {
     CTdCfgData d;
