@@ -10,6 +10,8 @@
 #include "tdddx.h"
 #include "tdembeddeddatadlg.h"
 #include "tdmodal.h"
+#include "tdqtaccessible.h"
+#include "tdqtwindow.h"
 #include "tdresources.h"
 #include "tdtranslation.h"
 #include "tdwizardsheet.h"
@@ -48,6 +50,9 @@ QString FieldFormatName(uint8_t nFormat) {
 CTdCfgPage7::CTdCfgPage7(CTdCfgData& data, bool bNoFileArg)
     : CTdCfgPage(IDD_PAGE7, data, bNoFileArg) {
     std::memset(m_abMsg, kBlank, sizeof m_abMsg);
+    GetWindow().SetControlFactory([this](const CtlTemplate& ctl, QWidget* pParent) {
+        return CreateCustomControl(ctl, pParent);
+    });
 }
 
 QWidget* CTdCfgPage7::CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent) {
@@ -82,15 +87,16 @@ void CTdCfgPage7::OnInitPage() {
         }
         return aKeys;
     };
-    auto* pUndo = new QShortcut(this);
+    QWidget* pPage = GetTdQtWidget(*this);
+    auto* pUndo = new QShortcut(pPage);
     pUndo->setKeys(fnKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-    auto* pRedo = new QShortcut(this);
+    auto* pRedo = new QShortcut(pPage);
     pRedo->setKeys(fnKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     for (QShortcut* pShortcut : {pUndo, pRedo})
         pShortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(pUndo, &QShortcut::activated, this, [this] { Undo(); });
-    connect(pRedo, &QShortcut::activated, this, [this] { Redo(); });
+    QObject::connect(pUndo, &QShortcut::activated, pPage, [this] { Undo(); });
+    QObject::connect(pRedo, &QShortcut::activated, pPage, [this] { Redo(); });
 }
 
 void CTdCfgPage7::DoDataExchange(CTdDataExchange& dx) {
@@ -143,20 +149,21 @@ bool CTdCfgPage7::OnWizardFinish() {
     const std::string strDestination = data.m_strFileName;
     CTdCfgText reason;
     while (!data.WriteAwlFile(&reason)) {
-        QString strText = LoadTdQString(IDS_CANNOT_CREATE);
+        std::string strText = LoadTdText(IDS_CANNOT_CREATE);
         if (!reason.IsEmpty())
-            strText += QLatin1Char('\n') + TranslateTdText(reason);
+            strText += '\n' + TranslateTdText(reason);
         TdMessageBox(strText, TDMB_OK | TDMB_ICONSTOP);
         std::string strOther;
-        if (!AskTdCfgSavePath(GetSheet(), data.m_strFileName, strOther)) {
+        if (!AskTdCfgSavePath(data.m_strFileName, strOther)) {
             data.m_strFileName = strDestination;
             return false;
         }
         data.m_strFileName = strOther;
     }
     TdMessageBox(QCoreApplication::translate("CTdCfgPage7", "The file %1 was created successfully!")
-                     .arg(QString::fromStdString(data.m_strFileName)),
-                 QString::fromUtf8(kTdCaption), TDMB_OK);
+                     .arg(QString::fromStdString(data.m_strFileName))
+                     .toStdString(),
+                 kTdCaption, TDMB_OK);
     return true;
 }
 
@@ -182,8 +189,8 @@ void CTdCfgPage7::ShowMessage() {
     // then stands in for the one left behind.
     m_nCurMsg = std::clamp(m_nCurMsg, 0, nCount - 1);
 
-    SetDlgItemText(IDC_P7_GROUP, FormatTdQString(IDS_MSG_TITLE, {m_nCurMsg + 1, data.m_nMsgCount}));
-    SetDlgItemText(IDC_P7_INTRO, FormatTdQString(IDS_MSG_INTRO, {data.m_nMsgCount}));
+    SetDlgItemText(IDC_P7_GROUP, FormatTdText(IDS_MSG_TITLE, {m_nCurMsg + 1, data.m_nMsgCount}));
+    SetDlgItemText(IDC_P7_INTRO, FormatTdText(IDS_MSG_INTRO, {data.m_nMsgCount}));
     m_strMsgAddress = FormatByteAddress(data.GetMsgAddress(m_nCurMsg));
     const CTdCfgBitAddress enable = GetEnableAddress(data, m_nCurMsg);
     m_strEnableBit = FormatBitAddress(enable.m_nByte, enable.m_nBit);
@@ -398,10 +405,10 @@ void CTdCfgPage7::OnToggleInsert() {
     m_bWordOpen = false;
     m_bInsert = !m_bInsert;
     m_strMode = GetModeText();
-    SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
+    SetDlgItemText(IDC_P7_MODE, m_strMode);
     AnnounceContext();
     // The focus stays on the cell: the new mode is announced.
-    AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
+    AnnounceTd(GetTdQtWidget(*this), m_aCells[m_nCurCell]->accessibleDescription());
 }
 
 void CTdCfgPage7::OnEmbeddedData() {
@@ -438,7 +445,7 @@ void CTdCfgPage7::OnPreviousMessage() {
         --m_nCurMsg;
         ShowMessage();
         if (bFocusStays)
-            AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
+            AnnounceTd(GetTdQtWidget(*this), m_aCells[m_nCurCell]->accessibleDescription());
     }
 }
 
@@ -451,13 +458,12 @@ void CTdCfgPage7::OnNextMessage() {
         ++m_nCurMsg;
         ShowMessage();
         if (bFocusStays)
-            AnnounceTd(this, m_aCells[m_nCurCell]->accessibleDescription());
+            AnnounceTd(GetTdQtWidget(*this), m_aCells[m_nCurCell]->accessibleDescription());
     }
 }
 
 void CTdCfgPage7::OnStepMessageKey(int nStep) {
-    const QWidget* pButton = GetDlgItem(nStep < 0 ? IDC_P7_PREVIOUS : IDC_P7_NEXT);
-    if (!pButton || !pButton->isEnabled())
+    if (!IsDlgItemEnabled(nStep < 0 ? IDC_P7_PREVIOUS : IDC_P7_NEXT))
         return;
     if (nStep < 0)
         OnPreviousMessage();
@@ -485,14 +491,15 @@ QString CTdCfgPage7::GetModeName() const {
 
 void CTdCfgPage7::AnnounceContext() {
     // The screen shows "INS" and "OVR", which a screen reader would spell.
-    if (QWidget* pMode = GetDlgItem(IDC_P7_MODE))
+    if (QWidget* pMode = GetTdQtDlgItem(*this, IDC_P7_MODE))
         pMode->setAccessibleName(GetModeName());
     // A reader speaks a change of the focused cell's description: on
     // entering the page, on every step to another message and on switching
     // the mode, the user hears where the message stands.
     const QString strContext =
         QCoreApplication::translate("CTdCfgPage7", "%1, %2, enable bit %3, %4")
-            .arg(GetDlgItemText(IDC_P7_GROUP).trimmed(), QString::fromStdString(m_strMsgAddress),
-                 QString::fromStdString(m_strEnableBit), GetModeName());
+            .arg(QString::fromStdString(GetDlgItemText(IDC_P7_GROUP)).trimmed(),
+                 QString::fromStdString(m_strMsgAddress), QString::fromStdString(m_strEnableBit),
+                 GetModeName());
     m_aCells[m_nCurCell]->ShowContext(strContext);
 }

@@ -14,6 +14,8 @@
 
 class CTdCharEdit;
 class QKeyEvent;
+class QWidget;
+struct CtlTemplate;
 
 // Page 7: the message editor, the last page. A grid of 40 one-character
 // cells, laid out like the display's two rows of 20, edits a working copy of
@@ -96,7 +98,8 @@ public:
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override;
-    QWidget* CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent) override;
+    // The cells: a CTdCharEdit for each, through the Qt window's factory.
+    QWidget* CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent);
     void OnInitPage() override;
 
 private:

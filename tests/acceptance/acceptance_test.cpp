@@ -105,7 +105,7 @@ void ScriptField(CTdModalScript& script, CFieldKeys keys) {
             }
             AppDriverTest::Key(Qt::Key_Return);
         });
-        return dlg.exec();
+        return QtOf(dlg)->exec();
     });
 }
 
@@ -199,7 +199,8 @@ TEST_F(AcceptanceTest, TypicalRunWritesTheExpectedFile) {
 // The same keys in German write the same file, byte for byte: its comments
 // are part of the file format, not of the interface.
 TEST_F(AcceptanceTest, TypicalRunInGermanWritesTheSameFile) {
-    const CTdTranslationScope german(QLocale(QLocale::German, QLocale::Germany).uiLanguages());
+    const CTdTranslationScope german(
+        TdLanguages(QLocale(QLocale::German, QLocale::Germany).uiLanguages()));
     ASSERT_EQ(german.GetLanguage(), "de");
     const std::string strPath = PathOf("TYPICAL.AWL");
     CTdModalScript script;

@@ -25,15 +25,15 @@ bool AppDriverTest::RunApp(const std::vector<std::string>& aArgs,
         if (!pSheet)
             return;
         bShown = true;
-        pSheet->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(pSheet));
+        QtOf(*pSheet)->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(QtOf(*pSheet)));
         ProcessTdEvents();
         fnDrive();
         ProcessTdEvents();
         // A driver that failed half-way must not leave the loop running.
         if (Sheet()) {
             bLeftOpen = true;
-            Sheet()->reject();
+            QtOf(*Sheet())->reject();
         }
     });
     CTdCfgApp app;
@@ -42,8 +42,8 @@ bool AppDriverTest::RunApp(const std::vector<std::string>& aArgs,
 }
 
 CTdWizardSheet* AppDriverTest::Sheet() {
-    auto* pSheet = qobject_cast<CTdWizardSheet*>(QApplication::activeModalWidget());
-    return pSheet && pSheet->isVisible() ? pSheet : nullptr;
+    auto* pWindow = qobject_cast<CTdSheetWindow*>(QApplication::activeModalWidget());
+    return pWindow && pWindow->isVisible() ? &pWindow->GetSheet() : nullptr;
 }
 
 bool AppDriverTest::Activate(QWidget& window) {
@@ -109,7 +109,7 @@ bool AppDriverTest::TabTo(const QString& strName) {
 void AppDriverTest::Click(const QString& strButton) {
     CTdWizardSheet* pSheet = Sheet();
     ASSERT_NE(pSheet, nullptr);
-    for (QAbstractButton* pButton : pSheet->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* pButton : QtOf(*pSheet)->findChildren<QAbstractButton*>()) {
         if (pButton->isVisible() && pButton->text() == strButton) {
             QTest::mouseClick(pButton, Qt::LeftButton);
             ProcessTdEvents();

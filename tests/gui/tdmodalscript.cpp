@@ -1,5 +1,7 @@
 #include "tdmodalscript.h"
 
+#include "tdqtwindow.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -10,10 +12,15 @@ CTdModalScript::~CTdModalScript() {
     SetTdModalHandler(m_pPrevious);
     EXPECT_TRUE(m_anAnswers.empty()) << "message box answers left unused: " << m_anAnswers.size();
     EXPECT_TRUE(m_afnDialogs.empty()) << "dialog scripts left unused: " << m_afnDialogs.size();
+    EXPECT_TRUE(m_afnFiles.empty()) << "file answers left unused: " << m_afnFiles.size();
 }
 
 QString CTdModalScript::GetLastText() const {
-    return m_aBoxes.empty() ? QString() : m_aBoxes.back().strText;
+    return m_aBoxes.empty() ? QString() : QString::fromStdString(m_aBoxes.back().strText);
+}
+
+void CTdModalScript::OnDialog(std::function<int(QDialog&)> fnRun) {
+    OnTdDialog([fnRun = std::move(fnRun)](CTdDialog& dlg) { return fnRun(*GetTdQtDialog(dlg)); });
 }
 
 int CTdModalScript::RunMessageBox(const CTdMsgBoxRequest& request) {
@@ -25,14 +32,30 @@ int CTdModalScript::RunMessageBox(const CTdMsgBoxRequest& request) {
     }
     if ((request.nType & TDMB_BUTTONMASK) == TDMB_OK)
         return TDID_OK;
-    ADD_FAILURE() << "unscripted question: " << request.strText.toStdString();
+    ADD_FAILURE() << "unscripted question: " << request.strText;
     return TDID_NO;
 }
 
-int CTdModalScript::RunDialog(QDialog& dlg) {
+bool CTdModalScript::RunFileRequest(const CTdFileRequest& request, std::string& strPath) {
+    ++m_nDialogs;
+    m_aFiles.push_back(request);
+    if (m_afnFiles.empty()) {
+        ADD_FAILURE() << "unscripted file request";
+        return false;
+    }
+    auto fnAnswer = std::move(m_afnFiles.front());
+    m_afnFiles.pop_front();
+    const std::string strAnswer = fnAnswer(request);
+    if (strAnswer.empty())
+        return false;
+    strPath = strAnswer;
+    return true;
+}
+
+int CTdModalScript::RunDialog(CTdDialog& dlg) {
     ++m_nDialogs;
     if (m_afnDialogs.empty()) {
-        ADD_FAILURE() << "unscripted dialog: " << dlg.metaObject()->className();
+        ADD_FAILURE() << "unscripted dialog: " << GetTdQtDialog(dlg)->windowTitle().toStdString();
         return QDialog::Rejected;
     }
     auto fnRun = std::move(m_afnDialogs.front());

@@ -79,8 +79,8 @@ protected:
             break;
         case EEntry::Back:
             StartOnPage(c.nPage + 1, c.fnSetup);
-            ASSERT_TRUE(m_pWizard->GetActivePage()->isAncestorOf(Focus()));
-            m_pWizard->GetBackButton()->click();
+            ASSERT_TRUE(QtOf(*m_pWizard->GetActivePage())->isAncestorOf(Focus()));
+            GetTdQtSheet(*m_pWizard)->GetBackButton()->click();
             ProcessTdEvents();
             break;
         case EEntry::AfterBrowse: {
@@ -95,13 +95,7 @@ protected:
             ASSERT_TRUE(data.IsWritable(&strWhy)) << strWhy;
             ASSERT_TRUE(data.WriteAwlFile());
             CTdModalScript script;
-            script.OnDialog([strFile](QDialog& dlg) {
-                auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
-                if (!pFileDlg)
-                    return int(QDialog::Rejected);
-                pFileDlg->selectFile(QString::fromStdString(strFile));
-                return int(QDialog::Accepted);
-            });
+            script.AnswerFile(strFile);
             Start();
             QTest::mouseClick(Button(IDC_P1_BROWSE), Qt::LeftButton);
             ProcessTdEvents();
@@ -129,7 +123,7 @@ TEST_P(FocusEntryTest, EnteredGroupHasTheFocusOnItsCheckedButton) {
         ASSERT_EQ(m_pWizard->GetActiveIndex(), c.nPage - 1);
         ASSERT_TRUE(Radio(c.nChecked)->isChecked());
         EXPECT_EQ(Focus(), Radio(c.nChecked));
-        EXPECT_TRUE(m_pWizard->testAttribute(Qt::WA_KeyboardFocusChange));
+        EXPECT_TRUE(QtOf(*m_pWizard)->testAttribute(Qt::WA_KeyboardFocusChange));
 
         Press(Qt::Key_Space);
         for (int nId : c.anRadios)

@@ -1,5 +1,6 @@
 #include "pagefixture.h"
 
+#include "tdqtspin.h"
 #include "tdspin.h"
 
 #include <QApplication>

@@ -113,7 +113,7 @@ TEST_F(PassThroughTest, AFileComesBackByteForByte) {
         }
         ASSERT_EQ(wizard.GetActiveIndex(), kPage7);
         Finish();
-        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_FALSE(QtOf(wizard)->isVisible());
         EXPECT_EQ(script.GetLastText().toStdString(),
                   "The file " + strPath + " was created successfully!");
         CTdCfgStringSink sink;

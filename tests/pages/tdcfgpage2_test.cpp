@@ -56,7 +56,7 @@ TEST_F(Page2Test, EntryInfersTheDisplayAndPassingStoresTheSame) {
             EXPECT_EQ(List(IDC_P2_CHARSET)->currentText(), c.pszCharSetList);
             EXPECT_EQ(List(IDC_P2_ZR08_LANGUAGE)->isVisible(), !c.bRT22);
             for (int nId : kRT22Controls)
-                EXPECT_EQ(wizard.m_page2.GetDlgItem(nId)->isVisible(), c.bRT22) << nId;
+                EXPECT_EQ(GetTdQtDlgItem(wizard.m_page2, nId)->isVisible(), c.bRT22) << nId;
             EXPECT_EQ(FindControl<QLabel>(&wizard, IDC_P2_CHARSET_INFO)->text(), "");
             bBack ? Back() : Next();
             EXPECT_EQ(wizard.GetActiveIndex(), bBack ? 0 : 2);

@@ -15,8 +15,8 @@ constexpr int kPage3 = 3;
 constexpr const char* kLengthMessage = "Please enter no more than 4 characters.";
 
 bool PasswordShown(const CTdCfgWizard& wizard) {
-    const bool bEdit = !wizard.m_page3.GetDlgItem(IDC_P3_PASSWORD)->isHidden();
-    EXPECT_EQ(bEdit, !wizard.m_page3.GetDlgItem(IDC_P3_PASSWORD_LABEL)->isHidden());
+    const bool bEdit = !GetTdQtDlgItem(wizard.m_page3, IDC_P3_PASSWORD)->isHidden();
+    EXPECT_EQ(bEdit, !GetTdQtDlgItem(wizard.m_page3, IDC_P3_PASSWORD_LABEL)->isHidden());
     return bEdit;
 }
 

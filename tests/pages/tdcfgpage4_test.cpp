@@ -1,6 +1,7 @@
 #include "pagefixture.h"
 #include "resource.h"
 #include "tdmodalscript.h"
+#include "tdqtspin.h"
 #include "tdspin.h"
 
 #include <QAbstractButton>
@@ -49,7 +50,7 @@ TEST_F(Page4Test, SpinStepsWithinZeroToThirtyTwo) {
     };
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(kPage4);
-    auto* pSpin = wizard.m_page4.GetDlgItemAs<CTdSpin>(IDC_P4_MBYTE_SPIN);
+    auto* pSpin = GetTdQtDlgItemAs<CTdSpin>(wizard.m_page4, IDC_P4_MBYTE_SPIN);
     for (const SpinCase& c : aCases) {
         TypeInto(IDC_P4_MBYTE, c.pszTyped);
         QTest::mouseClick(c.nArrow < 0 ? pSpin->GetUpButton() : pSpin->GetDownButton(),

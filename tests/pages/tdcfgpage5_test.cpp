@@ -47,9 +47,9 @@ TEST_F(Page5Test, ShowsSizeAndCountOfTheRecord) {
         EXPECT_EQ(Radio(IDC_P5_MODE20)->isChecked(), !c.b40);
         EXPECT_EQ(Radio(IDC_P5_MODE40)->isChecked(), c.b40);
         EXPECT_EQ(Edit(IDC_P5_COUNT)->text(), c.pszShown);
-        EXPECT_TRUE(wizard.GetBackButton()->isEnabled());
-        EXPECT_TRUE(wizard.GetNextButton()->isEnabled());
-        EXPECT_FALSE(wizard.GetFinishButton()->isEnabled());
+        EXPECT_TRUE(GetTdQtSheet(wizard)->GetBackButton()->isEnabled());
+        EXPECT_TRUE(GetTdQtSheet(wizard)->GetNextButton()->isEnabled());
+        EXPECT_FALSE(GetTdQtSheet(wizard)->GetFinishButton()->isEnabled());
         EXPECT_TRUE(script.GetBoxes().empty());
         m_pWizard.reset();
     }
@@ -226,8 +226,8 @@ TEST_F(Page5Test, UnitAfterTheCountFollowsTheCount) {
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszLanguage);
-        const CTdTranslationScope language(
-            *c.pszLanguage ? QStringList{QString::fromLatin1(c.pszLanguage)} : QStringList{});
+        const CTdTranslationScope language(*c.pszLanguage ? std::vector<std::string>{c.pszLanguage}
+                                                          : std::vector<std::string>{});
         CTdModalScript script;
         StartOnPage(5, Taking(Record(40, 1)));
         auto* pUnit = FindControl<QLabel>(m_pWizard.get(), IDC_P5_COUNT_UNIT);

@@ -1,6 +1,7 @@
 #include "pagefixture.h"
 #include "resource.h"
 #include "tdmodalscript.h"
+#include "tdqtspin.h"
 #include "tdspin.h"
 
 #include <QApplication>
@@ -64,9 +65,9 @@ TEST_F(Page6Test, ShowsTheSizesOfTheRegions) {
     EXPECT_EQ(Edit(IDC_P6_BLOCK)->text(), "0");
     EXPECT_EQ(Edit(IDC_P6_ENABLE)->text(), "14");
     EXPECT_EQ(Edit(IDC_P6_MSG)->text(), "32");
-    EXPECT_TRUE(wizard.GetBackButton()->isEnabled());
-    EXPECT_TRUE(wizard.GetNextButton()->isEnabled());
-    EXPECT_FALSE(wizard.GetFinishButton()->isEnabled());
+    EXPECT_TRUE(GetTdQtSheet(wizard)->GetBackButton()->isEnabled());
+    EXPECT_TRUE(GetTdQtSheet(wizard)->GetNextButton()->isEnabled());
+    EXPECT_FALSE(GetTdQtSheet(wizard)->GetFinishButton()->isEnabled());
     // Showing the page moves nothing in the record.
     EXPECT_EQ(wizard.m_data.m_nEnableStart, 12);
     // The block at 0: no question, and the moved flags are stored.
@@ -407,7 +408,7 @@ TEST_F(Page6Test, SpinsStepTheOffsets) {
     CTdCfgWizard& wizard = StartOnPage(6, Taking(Layout(3, false, 1, 20, 0, 14, 32)));
     auto Step = [&](int nSpinId, int nEditId, const SpinCase& c) {
         TypeInto(nEditId, c.pszTyped);
-        auto* pSpin = wizard.m_page6.GetDlgItemAs<CTdSpin>(nSpinId);
+        auto* pSpin = GetTdQtDlgItemAs<CTdSpin>(wizard.m_page6, nSpinId);
         if (c.nDelta == -1 || c.nDelta == 1)
             ClickSpin(nSpinId, c.nDelta);
         else
@@ -530,7 +531,7 @@ TEST_F(Page6Test, AcceptsExactlyTheWritableLayouts) {
         // Every box takes the scripted answer; a leave without any box
         // (block at 0, accepted) leaves it unused.
         if (script.GetBoxes().size() == nBoxesBefore)
-            script.RunMessageBox({QStringLiteral("unused"), {}, TDMB_YESNO});
+            script.RunMessageBox({"unused", {}, TDMB_YESNO});
         ASSERT_EQ(wizard.GetActiveIndex(), kPage6);
     }
     // Both outcomes came up often enough to mean something.

@@ -1,6 +1,7 @@
 #include "resource.h"
 #include "tdcfgfilecheck.h"
 #include "tdmodalscript.h"
+#include "tdqtspin.h"
 #include "tdspin.h"
 #include "tdstrings.h"
 #include "wizardfixture.h"
@@ -67,7 +68,7 @@ TEST_F(Page1Test, LeaveChecksWithoutFileArgument) {
             } else {
                 EXPECT_EQ(box.strText, "Please enter an integer.");
             }
-            EXPECT_EQ(QApplication::focusWidget(), wizard.m_page1.GetDlgItem(c.nFocusId));
+            EXPECT_EQ(QApplication::focusWidget(), GetTdQtDlgItem(wizard.m_page1, c.nFocusId));
             // The record keeps what it had.
             EXPECT_EQ(wizard.m_data.m_strFileName, "");
             EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
@@ -88,7 +89,7 @@ TEST_F(Page1Test, WithFileArgumentTheNumberIsSteppedAndStored) {
     WriteWizardFile(strPath, 7, 1);
     CTdModalScript script;
     CTdCfgWizard& wizard = Start(strPath);
-    auto* pSpin = wizard.m_page1.GetDlgItemAs<CTdSpin>(IDC_P1_DBSPIN);
+    auto* pSpin = GetTdQtDlgItemAs<CTdSpin>(wizard.m_page1, IDC_P1_DBSPIN);
     QTest::mouseClick(pSpin->GetUpButton(), Qt::LeftButton);
     QTest::mouseClick(pSpin->GetUpButton(), Qt::LeftButton);
     EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "9");
@@ -129,7 +130,7 @@ TEST_F(Page1Test, WithFileArgumentTheSpinWorksByKeyboard) {
         WriteText(strPath, strText.c_str());
         CTdModalScript script;
         CTdCfgWizard& wizard = Start(strPath);
-        auto* pSpin = wizard.m_page1.GetDlgItemAs<CTdSpin>(IDC_P1_DBSPIN);
+        auto* pSpin = GetTdQtDlgItemAs<CTdSpin>(wizard.m_page1, IDC_P1_DBSPIN);
         EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), c.pszFileNumber);
         ASSERT_EQ(QApplication::focusWidget(), pSpin);
         for (Qt::Key key : c.aKeys)
@@ -195,7 +196,7 @@ TEST_F(Page1Test, SpinStepsWithinOneToThirtyTwo) {
     };
     CTdModalScript script;
     CTdCfgWizard& wizard = Start();
-    auto* pSpin = wizard.m_page1.GetDlgItemAs<CTdSpin>(IDC_P1_DBSPIN);
+    auto* pSpin = GetTdQtDlgItemAs<CTdSpin>(wizard.m_page1, IDC_P1_DBSPIN);
     for (const SpinCase& c : aCases) {
         TypeInto(IDC_P1_DBNUMBER, c.pszTyped);
         QTest::mouseClick(c.nArrow < 0 ? pSpin->GetUpButton() : pSpin->GetDownButton(),

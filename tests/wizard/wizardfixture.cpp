@@ -10,15 +10,15 @@
 
 CTdCfgWizard& WizardTest::Start(const std::string& strFileArg,
                                 const std::function<void(CTdCfgData&)>& fnSetup) {
-    m_pWizard = std::make_unique<CTdCfgWizard>(nullptr, strFileArg.empty(), strFileArg);
+    m_pWizard = std::make_unique<CTdCfgWizard>(strFileArg.empty(), strFileArg);
     if (fnSetup)
         fnSetup(m_pWizard->m_data);
     // As the application does: a declined file argument shows no wizard.
     if (!m_pWizard->ConfirmFileArg())
         return *m_pWizard;
-    m_pWizard->show();
-    m_pWizard->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(m_pWizard.get()));
+    QtOf(*m_pWizard)->show();
+    QtOf(*m_pWizard)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(QtOf(*m_pWizard)));
     ProcessTdEvents();
     return *m_pWizard;
 }
@@ -56,17 +56,17 @@ QPushButton* WizardTest::Button(int nId) const {
 }
 
 void WizardTest::Next() {
-    QTest::mouseClick(m_pWizard->GetNextButton(), Qt::LeftButton);
+    QTest::mouseClick(GetTdQtSheet(*m_pWizard)->GetNextButton(), Qt::LeftButton);
     ProcessTdEvents();
 }
 
 void WizardTest::Back() {
-    QTest::mouseClick(m_pWizard->GetBackButton(), Qt::LeftButton);
+    QTest::mouseClick(GetTdQtSheet(*m_pWizard)->GetBackButton(), Qt::LeftButton);
     ProcessTdEvents();
 }
 
 void WizardTest::Finish() {
-    QTest::mouseClick(m_pWizard->GetFinishButton(), Qt::LeftButton);
+    QTest::mouseClick(GetTdQtSheet(*m_pWizard)->GetFinishButton(), Qt::LeftButton);
     ProcessTdEvents();
 }
 
