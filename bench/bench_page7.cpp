@@ -7,6 +7,8 @@
 
 #include "tdcfgwizard.h"
 #include "tdqtcharcell.h"
+#include "tdqtresources.h"
+#include "tdqtwindow.h"
 #include "tdresources.h"
 
 #include <benchmark/benchmark.h>
@@ -24,11 +26,11 @@ namespace {
 
 // The wizard on page 7 with a full 40-character message on screen.
 std::unique_ptr<CTdCfgWizard> OpenPage7() {
-    auto pWizard = std::make_unique<CTdCfgWizard>(nullptr, true);
+    auto pWizard = std::make_unique<CTdCfgWizard>(true);
     CTdCfgData& data = pWizard->m_data;
     data.m_nCharSet = 0;
     std::memcpy(data.m_abMsgText[0], "Pump 1 running      Level OK            ", kMessageBytes);
-    pWizard->show();
+    GetTdQtSheet(*pWizard)->show();
     pWizard->SetActivePage(6);
     QCoreApplication::processEvents();
     return pWizard;

@@ -8,6 +8,8 @@
 
 #include "baredialog.h"
 #include "tdcfgwizard.h"
+#include "tdqtresources.h"
+#include "tdqtwindow.h"
 #include "tdresources.h"
 
 #include <benchmark/benchmark.h>
@@ -22,19 +24,19 @@ using CClock = std::chrono::steady_clock;
 
 int WizardWidgetCount() {
     // The pages build their controls when the sheet first shows a page.
-    CTdCfgWizard sheet(nullptr, true);
+    CTdCfgWizard sheet(true);
     sheet.SetActivePage(0);
-    return CountWidgets(sheet);
+    return CountWidgets(*GetTdQtSheet(sheet));
 }
 
 // Seconds to build and show the wizard until its first page is painted.
 double StartWizard(benchmark::State& state) {
     const CClock::time_point start = CClock::now();
-    CTdCfgWizard sheet(nullptr, true);
-    if (!ShowUntilPainted(sheet, *sheet.GetPage(0)))
+    CTdCfgWizard sheet(true);
+    if (!ShowUntilPainted(*GetTdQtSheet(sheet), *GetTdQtWidget(*sheet.GetPage(0))))
         state.SkipWithError("the wizard's first page was not painted");
     const double dSeconds = std::chrono::duration<double>(CClock::now() - start).count();
-    sheet.hide();
+    GetTdQtSheet(sheet)->hide();
     return dSeconds;
 }
 

@@ -11,6 +11,8 @@
 #include "baredialog.h"
 #include "largestconfig.h"
 #include "tdcfgwizard.h"
+#include "tdqtresources.h"
+#include "tdqtwindow.h"
 #include "tdresources.h"
 
 #include <QApplication>
@@ -23,13 +25,14 @@ namespace {
 
 bool ShowWizardOnLastPage(const std::string& strPath) {
     InitTdResources();
-    CTdCfgWizard sheet(nullptr, false, strPath);
-    if (!ShowUntilPainted(sheet, *sheet.GetPage(0)))
+    CTdCfgWizard sheet(false, strPath);
+    if (!ShowUntilPainted(*GetTdQtSheet(sheet), *GetTdQtWidget(*sheet.GetPage(0))))
         return false;
     const int nLast = sheet.GetPageCount() - 1;
     CTdPage* pLast = sheet.GetPage(nLast);
-    pLast->hide();
-    return sheet.SetActivePage(nLast) && ShowUntilPainted(sheet, *pLast);
+    GetTdQtWidget(*pLast)->hide();
+    return sheet.SetActivePage(nLast) &&
+           ShowUntilPainted(*GetTdQtSheet(sheet), *GetTdQtWidget(*pLast));
 }
 
 } // namespace
@@ -46,9 +49,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (strMode == "count") {
         // The pages build their controls when the sheet first shows a page.
-        CTdCfgWizard sheet(nullptr, true);
+        CTdCfgWizard sheet(true);
         sheet.SetActivePage(0);
-        std::printf("%d\n", CountWidgets(sheet));
+        std::printf("%d\n", CountWidgets(*GetTdQtSheet(sheet)));
         return 0;
     }
     if (strMode == "bare") {

@@ -7,6 +7,7 @@
 #include "tdcfgformat.h"
 #include "tdcfglatin1.h"
 #include "tdcfgruns.h"
+#include "tdcfgtext.h"
 #include "tdcfgsavedlg.h"
 #include "tdclipboard.h"
 #include "tdddx.h"
@@ -16,8 +17,6 @@
 #include "tdresources.h"
 #include "tdtranslation.h"
 #include "tdwizardsheet.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
@@ -30,16 +29,15 @@ namespace {
 // without a format, has no data.
 std::string FieldFormatName(uint8_t nFormat) {
     static const char* const kNames[] = {
-        QT_TRANSLATE_NOOP("CTdCfgPage7", "No Data"),
-        QT_TRANSLATE_NOOP("CTdCfgPage7", "Signed Word"),
-        QT_TRANSLATE_NOOP("CTdCfgPage7", "Signed Double Word"),
-        QT_TRANSLATE_NOOP("CTdCfgPage7", "Unsigned Word"),
-        QT_TRANSLATE_NOOP("CTdCfgPage7", "Unsigned Double Word"),
-        QT_TRANSLATE_NOOP("CTdCfgPage7", "Real Double Word"),
+        TD_TR("CTdCfgPage7", "No Data"),
+        TD_TR("CTdCfgPage7", "Signed Word"),
+        TD_TR("CTdCfgPage7", "Signed Double Word"),
+        TD_TR("CTdCfgPage7", "Unsigned Word"),
+        TD_TR("CTdCfgPage7", "Unsigned Double Word"),
+        TD_TR("CTdCfgPage7", "Real Double Word"),
     };
     const auto nCode = static_cast<unsigned>(GetFormatCode(nFormat));
-    return QCoreApplication::translate("CTdCfgPage7", kNames[nCode < std::size(kNames) ? nCode : 0])
-        .toStdString();
+    return TranslateTd("CTdCfgPage7", kNames[nCode < std::size(kNames) ? nCode : 0]);
 }
 
 // The Latin-1 bytes of UTF-8 text up to its first character above U+00FF
@@ -65,10 +63,9 @@ void CTdCfgPage7::OnInitPage() {
     for (int k = 0; k < kMessageBytes; ++k) {
         m_aCells[k] = GetCharCell(IDC_P7_CELLS[k]);
         // A screen reader tells where the cursor is; the cell's text is its character.
-        m_aCells[k]->SetName(QCoreApplication::translate("CTdCfgPage7", "Row %1, column %2")
-                                 .arg(k / kRowBytes + 1)
-                                 .arg(k % kRowBytes + 1)
-                                 .toStdString());
+        m_aCells[k]->SetName(
+            FillTdText(TranslateTd("CTdCfgPage7", TD_TR("CTdCfgPage7", "Row %1, column %2")),
+                       {std::to_string(k / kRowBytes + 1), std::to_string(k % kRowBytes + 1)}));
     }
     OnClicked(IDC_P7_EMBEDDED, [this] { OnEmbeddedData(); });
     OnClicked(IDC_P7_PREVIOUS, [this] { OnPreviousMessage(); });
@@ -133,28 +130,28 @@ bool CTdCfgPage7::OnWizardFinish() {
     const std::string strDestination = data.m_strFileName;
     CTdCfgText reason;
     while (!data.WriteAwlFile(&reason)) {
-        QString strText = LoadTdQString(IDS_CANNOT_CREATE);
+        std::string strText = LoadTdText(IDS_CANNOT_CREATE);
         if (!reason.IsEmpty())
-            strText += QLatin1Char('\n') + TranslateTdText(reason);
+            strText += '\n' + TranslateTdText(reason);
         TdMessageBox(strText, TDMB_OK | TDMB_ICONSTOP);
         std::string strOther;
-        if (!AskTdCfgSavePath(GetSheet(), data.m_strFileName, strOther)) {
+        if (!AskTdCfgSavePath(data.m_strFileName, strOther)) {
             data.m_strFileName = strDestination;
             return false;
         }
         data.m_strFileName = strOther;
     }
-    TdMessageBox(QCoreApplication::translate("CTdCfgPage7", "The file %1 was created successfully!")
-                     .arg(QString::fromStdString(data.m_strFileName)),
-                 QString::fromUtf8(kTdCaption), TDMB_OK);
+    TdMessageBox(FillTdText(TranslateTd("CTdCfgPage7",
+                                        TD_TR("CTdCfgPage7", "The file %1 was created successfully!")),
+                            {data.m_strFileName}),
+                 kTdCaption, TDMB_OK);
     return true;
 }
 
 std::string CTdCfgPage7::GetModeText() const {
     // The indicator of the template's text, in the language in force.
-    return (m_bInsert ? QCoreApplication::translate("CTdCfgPage7", "INS")
-                      : QCoreApplication::translate("CTdCfgPage7", "OVR"))
-        .toStdString();
+    return m_bInsert ? TranslateTd("CTdCfgPage7", TD_TR("CTdCfgPage7", "INS"))
+                     : TranslateTd("CTdCfgPage7", TD_TR("CTdCfgPage7", "OVR"));
 }
 
 int CTdCfgPage7::GetCellCount() const {
@@ -172,8 +169,8 @@ void CTdCfgPage7::ShowMessage() {
     // then stands in for the one left behind.
     m_nCurMsg = std::clamp(m_nCurMsg, 0, nCount - 1);
 
-    SetDlgItemText(IDC_P7_GROUP, FormatTdQString(IDS_MSG_TITLE, {m_nCurMsg + 1, data.m_nMsgCount}));
-    SetDlgItemText(IDC_P7_INTRO, FormatTdQString(IDS_MSG_INTRO, {data.m_nMsgCount}));
+    SetDlgItemText(IDC_P7_GROUP, FormatTdText(IDS_MSG_TITLE, {m_nCurMsg + 1, data.m_nMsgCount}));
+    SetDlgItemText(IDC_P7_INTRO, FormatTdText(IDS_MSG_INTRO, {data.m_nMsgCount}));
     m_strMsgAddress = FormatByteAddress(data.GetMsgAddress(m_nCurMsg));
     const CTdCfgBitAddress enable = GetEnableAddress(data, m_nCurMsg);
     m_strEnableBit = FormatBitAddress(enable.m_nByte, enable.m_nBit);
@@ -375,10 +372,10 @@ void CTdCfgPage7::OnToggleInsert() {
     ++m_nWordEnds;
     m_bInsert = !m_bInsert;
     m_strMode = GetModeText();
-    SetDlgItemText(IDC_P7_MODE, QString::fromStdString(m_strMode));
+    SetDlgItemText(IDC_P7_MODE, m_strMode);
     AnnounceContext();
     // The focus stays on the cell: the new mode is announced.
-    AnnounceTd(this, QString::fromStdString(m_aCells[m_nCurCell]->GetDescription()));
+    AnnounceTdText(*this, m_aCells[m_nCurCell]->GetDescription());
 }
 
 void CTdCfgPage7::OnEmbeddedData() {
@@ -415,7 +412,7 @@ void CTdCfgPage7::OnPreviousMessage() {
         --m_nCurMsg;
         ShowMessage();
         if (bFocusStays)
-            AnnounceTd(this, QString::fromStdString(m_aCells[m_nCurCell]->GetDescription()));
+            AnnounceTdText(*this, m_aCells[m_nCurCell]->GetDescription());
     }
 }
 
@@ -428,13 +425,12 @@ void CTdCfgPage7::OnNextMessage() {
         ++m_nCurMsg;
         ShowMessage();
         if (bFocusStays)
-            AnnounceTd(this, QString::fromStdString(m_aCells[m_nCurCell]->GetDescription()));
+            AnnounceTdText(*this, m_aCells[m_nCurCell]->GetDescription());
     }
 }
 
 void CTdCfgPage7::OnStepMessageKey(int nStep) {
-    const QWidget* pButton = GetDlgItem(nStep < 0 ? IDC_P7_PREVIOUS : IDC_P7_NEXT);
-    if (!pButton || !pButton->isEnabled())
+    if (!IsDlgItemEnabled(nStep < 0 ? IDC_P7_PREVIOUS : IDC_P7_NEXT))
         return;
     if (nStep < 0)
         OnPreviousMessage();
@@ -565,21 +561,19 @@ void CTdCfgPage7::OnCellStrayClick(int) {
 }
 
 std::string CTdCfgPage7::GetModeName() const {
-    return (m_bInsert ? QCoreApplication::translate("CTdCfgPage7", "Insert")
-                      : QCoreApplication::translate("CTdCfgPage7", "Overwrite"))
-        .toStdString();
+    return m_bInsert ? TranslateTd("CTdCfgPage7", TD_TR("CTdCfgPage7", "Insert"))
+                     : TranslateTd("CTdCfgPage7", TD_TR("CTdCfgPage7", "Overwrite"));
 }
 
 void CTdCfgPage7::AnnounceContext() {
     // The screen shows "INS" and "OVR", which a screen reader would spell.
-    if (QWidget* pMode = GetDlgItem(IDC_P7_MODE))
-        pMode->setAccessibleName(QString::fromStdString(GetModeName()));
+    NameTdDlgItem(*this, IDC_P7_MODE, GetModeName());
     // A reader speaks a change of the focused cell's description: on
     // entering the page, on every step to another message and on switching
     // the mode, the user hears where the message stands.
-    const QString strContext =
-        QCoreApplication::translate("CTdCfgPage7", "%1, %2, enable bit %3, %4")
-            .arg(GetDlgItemText(IDC_P7_GROUP).trimmed(), QString::fromStdString(m_strMsgAddress),
-                 QString::fromStdString(m_strEnableBit), QString::fromStdString(GetModeName()));
-    m_aCells[m_nCurCell]->ShowContext(strContext.toStdString());
+    const std::string strContext =
+        FillTdText(TranslateTd("CTdCfgPage7", TD_TR("CTdCfgPage7", "%1, %2, enable bit %3, %4")),
+                   {TrimTdText(GetDlgItemText(IDC_P7_GROUP)), m_strMsgAddress, m_strEnableBit,
+                    GetModeName()});
+    m_aCells[m_nCurCell]->ShowContext(strContext);
 }

@@ -1,47 +1,48 @@
 #include "tdcfgsavedlg.h"
 
 #include "tdcfgfilecheck.h"
+#include "tdcfgtext.h"
+#include "tdcfgtrmark.h"
 #include "tdmodal.h"
+#include "tdtranslation.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
-bool AskTdCfgSavePath(QWidget* pParent, const std::string& strFailed, std::string& strPath) {
-    QFileDialog dlg(pParent);
-    // Qt's own dialog, the same on every platform (and scriptable in tests).
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    // The question before replacing a file is asked below, through the
-    // program's own message boxes.
-    dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setDefaultSuffix(QStringLiteral("awl"));
-    // *.awl also finds .AWL files on case-sensitive file systems.
-    dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
-    dlg.setNameFilters({QCoreApplication::translate("CTdCfgSaveDlg", "AWL files (*.awl)"),
-                        QCoreApplication::translate("CTdCfgSaveDlg", "All files (*)")});
-    const QFileInfo failed(QString::fromStdString(strFailed));
-    const QDir folder = failed.absoluteDir();
-    if (!strFailed.empty() && folder.exists()) {
-        dlg.setDirectory(folder);
-        // The failed name is offered again, unless it names a folder.
-        if (!failed.isDir())
-            dlg.selectFile(failed.fileName());
+bool AskTdCfgSavePath(const std::string& strFailed, std::string& strPath) {
+    CTdFileRequest request;
+    request.bSave = true;
+    // A name typed without an extension gets .awl; *.awl also finds .AWL
+    // files on case-sensitive file systems.
+    request.strDefaultSuffix = "awl";
+    request.astrFilters = {
+        TranslateTd("CTdCfgSaveDlg", TD_TR("CTdCfgSaveDlg", "AWL files (*.awl)")),
+        TranslateTd("CTdCfgSaveDlg", TD_TR("CTdCfgSaveDlg", "All files (*)"))};
+    if (!strFailed.empty()) {
+        std::error_code ec;
+        const std::filesystem::path failed = std::filesystem::absolute(strFailed, ec);
+        const std::filesystem::path folder = failed.parent_path();
+        if (!ec && std::filesystem::is_directory(folder, ec)) {
+            request.strFolder = folder.string();
+            // The failed name is offered again, unless it names a folder.
+            if (!std::filesystem::is_directory(failed, ec))
+                request.strName = failed.filename().string();
+        }
     }
     for (;;) {
-        if (TdRunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        if (!TdAskFile(request, strPath))
             return false;
-        const QString strChosen = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
-        strPath = strChosen.toStdString();
         if (!TdCfgPathExists(strPath))
             return true;
-        const QString strAsk =
-            QCoreApplication::translate("CTdCfgSaveDlg",
-                                        "%1 already exists.\nDo you want to replace it?")
-                .arg(strChosen);
+        const std::string strAsk = FillTdText(
+            TranslateTd("CTdCfgSaveDlg",
+                        TD_TR("CTdCfgSaveDlg", "%1 already exists.\nDo you want to replace it?")),
+            {strPath});
         if (TdMessageBox(strAsk, TDMB_YESNO | TDMB_ICONEXCLAMATION) == TDID_YES)
             return true;
+        // Asked again where the user was, with the name just declined.
+        const std::filesystem::path chosen(strPath);
+        request.strFolder = chosen.parent_path().string();
+        request.strName = chosen.filename().string();
     }
 }

@@ -1,14 +1,15 @@
 #include "tdembeddeddatadlg.h"
 
+#include "dlgtemplate.h"
 #include "resource.h"
 #include "tdaccessible.h"
 #include "tdcfgaddress.h"
 #include "tdcfgformat.h"
 #include "tdcfgmessage.h"
+#include "tdcfgtrmark.h"
 #include "tdddx.h"
 #include "tdmodal.h"
-
-#include <QCoreApplication>
+#include "tdtranslation.h"
 
 #include <algorithm>
 
@@ -37,8 +38,8 @@ int FormatCode(int nDataFormat, int nDisplayFormat) {
 
 } // namespace
 
-CTdEmbeddedDataDlg::CTdEmbeddedDataDlg(QWidget* pParent)
-    : CTdDialog(FindDlgTemplate(IDD_EMBEDDED_DATA), pParent) {}
+CTdEmbeddedDataDlg::CTdEmbeddedDataDlg(const CTdDlgBase* pOwner)
+    : CTdDialog(FindDlgTemplate(IDD_EMBEDDED_DATA), pOwner) {}
 
 int CTdEmbeddedDataDlg::EditField(uint16_t& wField, const CTdEmbeddedFieldContext& ctx) {
     m_wField = wField;
@@ -145,10 +146,12 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
 void CTdEmbeddedDataDlg::OnOK() {
     const uint8_t nFormat = MakeFormatByte(FormatCode(m_nDataFormat, m_nDisplayFormat), 0);
     if (FieldLength(nFormat) > m_nRoom) {
-        TdMessageBox(QCoreApplication::translate(
-                         "CTdEmbeddedDataDlg",
-                         "There is no enough room for your selection at the current position"),
-                     TDMB_OK | TDMB_ICONSTOP);
+        TdMessageBox(
+            TranslateTd(
+                "CTdEmbeddedDataDlg",
+                TD_TR("CTdEmbeddedDataDlg",
+                      "There is no enough room for your selection at the current position")),
+            TDMB_OK | TDMB_ICONSTOP);
         return;
     }
     if (!UpdateData(true))

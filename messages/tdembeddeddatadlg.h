@@ -22,7 +22,8 @@ struct CTdEmbeddedFieldContext {
 // message; EditField gives the composed field head word back to the caller.
 class CTdEmbeddedDataDlg : public CTdDialog {
 public:
-    explicit CTdEmbeddedDataDlg(QWidget* pParent = nullptr);
+    // pOwner: the page the dialog belongs to (see CTdDialog).
+    explicit CTdEmbeddedDataDlg(const CTdDlgBase* pOwner = nullptr);
 
     // Runs the dialog for the field head word wField (control byte * 256 +
     // format byte, 0 for a new field) at the place ctx gives. Returns

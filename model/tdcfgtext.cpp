@@ -31,3 +31,11 @@ std::string FillTdText(std::string_view strTemplate, const std::vector<std::stri
     }
     return strOut;
 }
+
+std::string TrimTdText(std::string_view strText) {
+    constexpr std::string_view kSpace = " \t\n\r\f\v";
+    const std::size_t nFirst = strText.find_first_not_of(kSpace);
+    if (nFirst == std::string_view::npos)
+        return {};
+    return std::string(strText.substr(nFirst, strText.find_last_not_of(kSpace) - nFirst + 1));
+}

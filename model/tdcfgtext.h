@@ -35,3 +35,6 @@ inline constexpr const char* kTdCfgTextContext = "TdCfgReasons";
 // that an argument's own "%1" stays as it is; "%%" gives "%", and a
 // placeholder without its argument gives nothing.
 std::string FillTdText(std::string_view strTemplate, const std::vector<std::string>& aArgs);
+
+// strText without the blanks, tabs and line breaks at either end.
+std::string TrimTdText(std::string_view strText);

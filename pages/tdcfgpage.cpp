@@ -6,8 +6,8 @@
 namespace {
 
 // One title text that all pages share, loaded once.
-const QString& VersionTitle() {
-    static const QString strTitle = LoadTdQString(IDS_TITLE);
+const std::string& VersionTitle() {
+    static const std::string strTitle = LoadTdText(IDS_TITLE);
     return strTitle;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dlgtemplate.h"
 #include "tdpage.h"
 
 class CTdCfgData;

@@ -76,8 +76,7 @@ void CTdCfgPage5::OnDeltaposCountSpin(int nDelta) {
 
 void CTdCfgPage5::ShowCountUnit() {
     int nCount = 0;
-    const bool bOne =
-        ParseTdInteger(GetDlgItemText(IDC_P5_COUNT).toStdString(), &nCount) && nCount == 1;
+    const bool bOne = ParseTdInteger(GetDlgItemText(IDC_P5_COUNT), &nCount) && nCount == 1;
     // Two entries of the catalogue, both "Message(s)" in English.
     SetDlgItemText(IDC_P5_COUNT_UNIT,
                    bOne ? TranslateTd("TdCfgCountOfOne", TD_TR("TdCfgCountOfOne", "Message(s)"))

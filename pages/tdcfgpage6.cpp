@@ -59,17 +59,17 @@ bool CTdCfgPage6::OnSetActive() {
     GetSheet()->SetWizardButtons(TDWIZB_BACK | TDWIZB_NEXT);
     const CTdCfgData& data = GetData();
     const int nBlockSize = data.GetBlockLength();
-    SetDlgItemText(IDC_P6_BLOCK_LABEL, FormatTdQString(IDS_BLOCK_LABEL, {nBlockSize}));
+    SetDlgItemText(IDC_P6_BLOCK_LABEL, FormatTdText(IDS_BLOCK_LABEL, {nBlockSize}));
     SetDlgItemText(IDC_P6_BLOCK_INTRO,
-                   FormatTdQString(IDS_BLOCK_INTRO, {data.m_nDbNumber, nBlockSize}));
+                   FormatTdText(IDS_BLOCK_INTRO, {data.m_nDbNumber, nBlockSize}));
     m_nBlockOffset = data.m_nBlockStart;
     m_nMsgOffset = data.m_nMsgStart;
     m_nEnableOffset = GetOfferedEnableStart(data);
-    SetDlgItemText(IDC_P6_MSG_INTRO,
-                   FormatTdQString(IDS_MSGAREA_INTRO,
-                                   {data.m_nMsgCount, data.m_nMsgCount * data.m_nMsgChars}));
+    SetDlgItemText(
+        IDC_P6_MSG_INTRO,
+        FormatTdText(IDS_MSGAREA_INTRO, {data.m_nMsgCount, data.m_nMsgCount * data.m_nMsgChars}));
     SetDlgItemText(IDC_P6_ENABLE_INTRO,
-                   FormatTdQString(IDS_ENABLE_INTRO, {data.m_nMsgCount, data.GetEnableBytes()}));
+                   FormatTdText(IDS_ENABLE_INTRO, {data.m_nMsgCount, data.GetEnableBytes()}));
     UpdateData(false);
     return CTdCfgPage::OnSetActive();
 }
@@ -117,7 +117,7 @@ bool CTdCfgPage6::OnKillActive() {
     }
     if (layout.m_nBlockStart > 0) {
         layout.m_bBlockPointer =
-            TdMessageBox(LoadTdQString(IDS_ASK_POINTER), TDMB_YESNO | TDMB_ICONSTOP) == TDID_YES;
+            TdMessageBox(LoadTdText(IDS_ASK_POINTER), TDMB_YESNO | TDMB_ICONSTOP) == TDID_YES;
         // The pointer word takes bytes 0 and 1 for itself.
         if (layout.m_bBlockPointer && HasOverlap(CheckLayout(layout))) {
             RefuseOverlap();
@@ -133,7 +133,7 @@ bool CTdCfgPage6::OnKillActive() {
 }
 
 void CTdCfgPage6::RefuseOverlap() {
-    TdMessageBox(LoadTdQString(IDS_OVERLAP), TDMB_OK | TDMB_ICONSTOP);
+    TdMessageBox(LoadTdText(IDS_OVERLAP), TDMB_OK | TDMB_ICONSTOP);
     // Whichever regions collide, the flags edit takes the focus.
     SetFocusTo(IDC_P6_ENABLE);
 }

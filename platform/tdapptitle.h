@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 // The application title: the executable's file name without its extension.
 // It is the caption of every message box the program raises.
-QString GetTdAppTitle();
+std::string GetTdAppTitle();

@@ -3,7 +3,6 @@
 #include <string>
 
 class CTdDlgBase;
-class QWidget;
 
 // One run of a dialog's data exchange, in one direction. The exchange
 // functions below do nothing once a value has been refused, so the run
@@ -18,18 +17,22 @@ public:
     bool HasFailed() const { return m_bFailed; }
     CTdDlgBase& GetDlg() const { return m_dlg; }
 
-    // Marks the run failed and gives pControl the focus, its text selected.
-    void Fail(QWidget* pControl);
+    // Marks the run failed and gives control nId the focus, its text
+    // selected; no control for kNoControl.
+    void Fail(int nId);
 
-    // The control of the last exchange, the one a limit check refers to.
-    QWidget* GetLastControl() const { return m_pLastControl; }
-    void SetLastControl(QWidget* pControl) { m_pLastControl = pControl; }
+    // The control of the last exchange, the one a limit check refers to;
+    // kNoControl before the first.
+    int GetLastControl() const { return m_nLastControl; }
+    void SetLastControl(int nId) { m_nLastControl = nId; }
+
+    static constexpr int kNoControl = -1;
 
 private:
     CTdDlgBase& m_dlg;
     bool m_bSaveAndValidate;
     bool m_bFailed = false;
-    QWidget* m_pLastControl = nullptr;
+    int m_nLastControl = kNoControl;
 };
 
 // Text of an edit (or of a static) as a string.

@@ -2,8 +2,6 @@
 
 #include "tddlgbase.h"
 
-#include <QDialog>
-
 // Ids of the standard dialog buttons in templates.
 enum : int {
     TDIDC_OK = 1,
@@ -13,25 +11,25 @@ enum : int {
 // A modal dialog built from its dialog template. Button 1 runs OnOK and
 // button 2 (like Escape and closing the window) OnCancel; EndDialog ends it
 // with any result, so a dialog can return a code of its own.
-class CTdDialog : public QDialog, public CTdDlgBase {
-    Q_OBJECT
+class CTdDialog : public CTdDlgBase {
 public:
-    explicit CTdDialog(const DlgTemplate* pTemplate, QWidget* pParent = nullptr);
+    // pOwner: the page or dialog whose window the dialog belongs to; null
+    // for the window the user is working in.
+    explicit CTdDialog(const DlgTemplate* pTemplate, const CTdDlgBase* pOwner = nullptr);
 
     // Builds the controls, shows the members, runs OnInitDialog and then the
     // dialog, through the modal seam; returns the result it ended with.
     int DoModal();
     void EndDialog(int nResult);
 
+    // Default: end with 2. Also run by Escape and by closing the window.
+    virtual void OnCancel();
+
 protected:
     // After the controls exist and show the members; connect handlers here.
     virtual void OnInitDialog();
     // Default: take the controls into the members and end with 1.
     virtual void OnOK();
-    // Default: end with 2.
-    virtual void OnCancel();
-
-    void reject() override;
 
 private:
     void CreateDialog();

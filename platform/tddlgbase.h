@@ -1,33 +1,32 @@
 #pragma once
 
 #include "tdcharcell.h"
-#include "tddlgbuilder.h"
-
-#include <QString>
-#include <QWidget>
 
 #include <functional>
-#include <vector>
+#include <memory>
+#include <string>
 
+struct DlgTemplate;
 class CTdDataExchange;
+class CTdDlgWindow;
 
 // What a template-built page and a template-built dialog have in common: the
 // controls, found by id, the data exchange between controls and members, and
-// handlers connected by control id. The derived window calls CreateControls
-// once; the page or dialog itself overrides DoDataExchange and
-// CreateCustomControl.
+// handlers connected by control id. The window and its controls belong to
+// the platform's backend; the page or dialog sees them only through ids and
+// texts (UTF-8), and overrides DoDataExchange.
 class CTdDlgBase {
 public:
     explicit CTdDlgBase(const DlgTemplate* pTemplate);
-    virtual ~CTdDlgBase() = default;
+    virtual ~CTdDlgBase();
     CTdDlgBase(const CTdDlgBase&) = delete;
     CTdDlgBase& operator=(const CTdDlgBase&) = delete;
+    CTdDlgBase(CTdDlgBase&&) = delete;
+    CTdDlgBase& operator=(CTdDlgBase&&) = delete;
 
-    bool HasControls() const { return m_bCreated; }
-
-    // The control with id nId, or null.
-    QWidget* GetDlgItem(int nId) const;
-    template <class T> T* GetDlgItemAs(int nId) const { return qobject_cast<T*>(GetDlgItem(nId)); }
+    bool HasControls() const;
+    // True when the template built a control with id nId.
+    bool HasDlgItem(int nId) const;
 
     // Runs DoDataExchange: bSaveAndValidate takes the controls into the
     // members, otherwise the members are shown. False when a value was
@@ -36,8 +35,11 @@ public:
 
     void ShowDlgItem(int nId, bool bShow);
     void EnableDlgItem(int nId, bool bEnable);
-    void SetDlgItemText(int nId, const QString& strText);
-    QString GetDlgItemText(int nId) const;
+    // False also for a control that does not exist.
+    bool IsDlgItemEnabled(int nId) const;
+    void SetDlgItemText(int nId, const std::string& strText);
+    // The text a label, edit, button or frame shows, or a list's entry.
+    std::string GetDlgItemText(int nId) const;
     void SetFocusTo(int nId);
     // The state of one button, read without a data exchange, so that a
     // handler that needs only this does not report other controls: whether
@@ -46,12 +48,8 @@ public:
     bool IsDlgButtonChecked(int nId) const;
     int GetCheckedRadio(int nFirstId) const;
 
-    // The first visible, enabled tab stop in template order, or null (for a
-    // radio group, its checked button).
-    QWidget* GetFirstTabStop() const;
-
     // Handlers by control id: a click of a button, radio button or check
-    // box; a step of a spin control.
+    // box; a step of a spin control (up -1, down +1, larger while held).
     void OnClicked(int nId, std::function<void()> fnHandler);
     void OnSpinDelta(int nId, std::function<void(int nDelta)> fnHandler);
     // Calls fnHandler whenever the text of edit nId changes, typed or set.
@@ -63,24 +61,13 @@ public:
     // Character cell nId once the controls are built, or null.
     CTdCharCell* GetCharCell(int nId) const;
 
-protected:
-    // Builds the controls into pHost once.
-    void CreateControls(QWidget* pHost);
+    // The backend's window and controls.
+    CTdDlgWindow& GetWindow() const { return *m_pWindow; }
 
+protected:
     virtual void DoDataExchange(CTdDataExchange& dx);
-    // Called for each control before it is built; return a widget of your
-    // own class (parented to pParent) or null for the standard one.
-    virtual QWidget* CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent);
 
 private:
-    const DlgTemplate* m_pTemplate;
-    std::vector<CTdBuiltControl> m_aControls;
-    bool m_bCreated = false;
-    struct CharCellUse {
-        int nId;
-        int nIndex;
-        ITdCharCellEvents* pEvents;
-        CTdCharCell* pCell;
-    };
-    std::vector<CharCellUse> m_aCharCells;
+    friend class CTdDlgWindow;
+    std::unique_ptr<CTdDlgWindow> m_pWindow;
 };

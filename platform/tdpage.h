@@ -2,22 +2,25 @@
 
 #include "tddlgbase.h"
 
-#include <QWidget>
+#include <string>
 
 class CTdWizardSheet;
 
 // A wizard page built from its dialog template. The sheet creates the
 // controls the first time it shows the page; the page reads and writes the
 // shared data in OnSetActive and OnKillActive.
-class CTdPage : public QWidget, public CTdDlgBase {
-    Q_OBJECT
+class CTdPage : public CTdDlgBase {
 public:
     explicit CTdPage(const DlgTemplate* pTemplate);
 
     // Title shown as the sheet's caption while the page is active; the
     // template's title unless the page sets another.
-    QString GetTitle() const { return m_strTitle; }
-    void SetTitle(const QString& strTitle) { m_strTitle = strTitle; }
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
+
+    // The name screen readers speak when the focus enters the page, which
+    // they are told is a panel.
+    void SetPageName(const std::string& strName);
 
     CTdWizardSheet* GetSheet() const { return m_pSheet; }
 
@@ -37,8 +40,9 @@ protected:
 
 private:
     friend class CTdWizardSheet;
-    void CreatePage(CTdWizardSheet* pSheet, QWidget* pParent);
+    // Builds the controls into the sheet's page area, once.
+    void CreatePage(CTdWizardSheet* pSheet);
 
-    QString m_strTitle;
+    std::string m_strTitle;
     CTdWizardSheet* m_pSheet = nullptr;
 };

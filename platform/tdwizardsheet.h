@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
+#include <memory>
+#include <string>
 #include <vector>
 
 class CTdPage;
-class QPushButton;
-class QWidget;
+class CTdSheetWindow;
 
 // Wizard buttons that a page asks for.
 enum : unsigned {
@@ -19,11 +18,16 @@ enum : unsigned {
 // "< Back", "Next >", "Finish" and "Cancel" below it. Pages are passed in
 // order; leaving a page by Back or Next asks its OnKillActive, which can keep
 // the user there, and entering a page always runs its OnSetActive. Cancel,
-// Escape and closing the window end the wizard and change nothing.
-class CTdWizardSheet : public QDialog {
-    Q_OBJECT
+// Escape and closing the window end the wizard and change nothing. The
+// window belongs to the platform's backend.
+class CTdWizardSheet {
 public:
-    explicit CTdWizardSheet(const QString& strCaption, QWidget* pParent = nullptr);
+    explicit CTdWizardSheet(const std::string& strCaption);
+    virtual ~CTdWizardSheet();
+    CTdWizardSheet(const CTdWizardSheet&) = delete;
+    CTdWizardSheet& operator=(const CTdWizardSheet&) = delete;
+    CTdWizardSheet(CTdWizardSheet&&) = delete;
+    CTdWizardSheet& operator=(CTdWizardSheet&&) = delete;
 
     // Registers pPage (owned by the caller, living as long as the sheet).
     void AddPage(CTdPage* pPage);
@@ -31,6 +35,9 @@ public:
     CTdPage* GetPage(int nIndex) const;
     CTdPage* GetActivePage() const;
     int GetActiveIndex() const { return m_nActive; }
+
+    // The window's icon: icon nId of the resources (IDI_APP).
+    void SetIcon(int nId);
 
     // Posts the button request (TDWIZB_* flags): it takes effect once the
     // event loop runs, after the handler that asked has returned.
@@ -42,38 +49,23 @@ public:
     // that is left. Used to open the sheet on its first page.
     bool SetActivePage(int nIndex);
 
-    // Runs the wizard modally; Accepted after Finish, Rejected otherwise.
+    // Runs the wizard modally; 1 after Finish, 0 otherwise.
     int DoModal();
 
-    // The sheet's own buttons, found also by object name "back", "next",
-    // "finish" and "cancel".
-    QPushButton* GetBackButton() const { return m_pBack; }
-    QPushButton* GetNextButton() const { return m_pNext; }
-    QPushButton* GetFinishButton() const { return m_pFinish; }
-    QPushButton* GetCancelButton() const { return m_pCancel; }
-
-protected:
-    void showEvent(QShowEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    bool event(QEvent* pEvent) override;
-
-private slots:
+    // What the backend's buttons and window do.
     void OnBack();
     void OnNext();
     void OnFinish();
 
+    // The backend's window.
+    CTdSheetWindow& GetWindow() const { return *m_pWindow; }
+
 private:
     void ApplyWizardButtons(unsigned nFlags);
     void Navigate(int nStep);
-    void FitToPages();
 
-    QWidget* m_pPageArea;
-    QPushButton* m_pBack;
-    QPushButton* m_pNext;
-    QPushButton* m_pFinish;
-    QPushButton* m_pCancel;
+    std::unique_ptr<CTdSheetWindow> m_pWindow;
     std::vector<CTdPage*> m_apPages;
     int m_nActive = -1;
     unsigned m_nButtons = 0;
-    QString m_strCaption;
 };

@@ -7,6 +7,8 @@
 #include "tdcfgwizard.h"
 #include "tdembeddeddatadlg.h"
 #include "tdmodal.h"
+#include "tdqtresources.h"
+#include "tdqtwindow.h"
 #include "tdresources.h"
 #include "tdtranslation.h"
 
@@ -36,10 +38,12 @@ public:
     bool m_bSaved = false;
 
     int RunMessageBox(const CTdMsgBoxRequest&) override { return TDID_OK; }
-    int RunDialog(QDialog& dlg) override {
-        dlg.show();
-        m_bSaved = SaveWidget(dlg, m_strPath);
-        dlg.hide();
+    bool RunFileRequest(const CTdFileRequest&, std::string&) override { return false; }
+    int RunDialog(CTdDialog& dlg) override {
+        QDialog* pDialog = GetTdQtDialog(dlg);
+        pDialog->show();
+        m_bSaved = SaveWidget(*pDialog, m_strPath);
+        pDialog->hide();
         return QDialog::Rejected;
     }
 
@@ -59,7 +63,7 @@ int main(int argc, char** argv) {
     }
     InitTdResources();
     // The pages in the language that the locale chooses, as the wizard shows them.
-    const CTdTranslationScope translation(QLocale::system().uiLanguages());
+    const CTdTranslationScope translation(GetTdUiLanguages());
     const QDir outDir(QString::fromLocal8Bit(argv[1]));
     if (!outDir.mkpath(QStringLiteral(".")))
         return 1;
@@ -71,12 +75,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     {
-        CTdCfgWizard sheet(nullptr, true);
+        CTdCfgWizard sheet(true);
         sheet.m_data = data;
-        sheet.show();
+        GetTdQtSheet(sheet)->show();
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             sheet.SetActivePage(i);
-            bDone &= SaveWidget(sheet, outDir.filePath(QStringLiteral("page%1.png").arg(i + 1)));
+            bDone &= SaveWidget(*GetTdQtSheet(sheet),
+                                outDir.filePath(QStringLiteral("page%1.png").arg(i + 1)));
         }
     }
     CTdRenderHandler handler(outDir.filePath(QStringLiteral("embedded.png")));

@@ -4,15 +4,15 @@
 #include "tdaccessible.h"
 #include "tdcfgdata.h"
 #include "tdcfgfilecheck.h"
+#include "tdcfgtrmark.h"
 #include "tdcfgvalidation.h"
 #include "tdddx.h"
 #include "tdfiledlg.h"
 #include "tdmodal.h"
 #include "tdresources.h"
 #include "tdspin.h"
+#include "tdtranslation.h"
 #include "tdwizardsheet.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -35,7 +35,8 @@ void CTdCfgPage1::DoDataExchange(CTdDataExchange& dx) {
 
 void CTdCfgPage1::OnInitPage() {
     OnClicked(IDC_P1_BROWSE, [this] { OnBrowse(); });
-    NameTdDlgItem(*this, IDC_P1_BROWSE, QCoreApplication::translate("CTdCfgPage1", "Browse..."));
+    NameTdDlgItem(*this, IDC_P1_BROWSE,
+                  TranslateTd("CTdCfgPage1", TD_TR("CTdCfgPage1", "Browse...")));
     OnSpinDelta(IDC_P1_DBSPIN, [this](int nDelta) { OnDeltaposSpin(nDelta); });
 }
 
@@ -60,13 +61,13 @@ bool CTdCfgPage1::OnKillActive() {
         return false;
     const bool bNoFileArg = IsNoFileArg();
     if (bNoFileArg && m_strFileName.size() < kMinFileNameChars) {
-        TdMessageBox(LoadTdQString(IDS_NO_FILE), TDMB_OK | TDMB_ICONSTOP);
+        TdMessageBox(LoadTdText(IDS_NO_FILE), TDMB_OK | TDMB_ICONSTOP);
         SetFocusTo(IDC_P1_BROWSE);
         return false;
     }
     // An existing path is replaced on Finish; a new one must be creatable.
     if (!TdCfgPathExists(m_strFileName) && !TestTdCfgFileCreatable(m_strFileName)) {
-        TdMessageBox(LoadTdQString(IDS_CANNOT_CREATE), TDMB_OK | TDMB_ICONSTOP);
+        TdMessageBox(LoadTdText(IDS_CANNOT_CREATE), TDMB_OK | TDMB_ICONSTOP);
         // Without a file argument the user picks another file; with one
         // the browse button is hidden and the focus stays where it was.
         if (bNoFileArg)
@@ -75,8 +76,7 @@ bool CTdCfgPage1::OnKillActive() {
     }
     // A number from a file is shown as read and refused only here, so that
     // the spin can still step it into range.
-    const int nNumberCtl =
-        GetDlgItem(IDC_P1_DBNUMBER)->isEnabled() ? IDC_P1_DBNUMBER : IDC_P1_DBSPIN;
+    const int nNumberCtl = IsDlgItemEnabled(IDC_P1_DBNUMBER) ? IDC_P1_DBNUMBER : IDC_P1_DBSPIN;
     if (!TdDdvMinMaxInt(*this, nNumberCtl, m_nDbNumber, kMinDbNumber, kMaxDbNumber))
         return false;
     CTdCfgData& data = GetData();
@@ -88,14 +88,13 @@ bool CTdCfgPage1::OnKillActive() {
 
 void CTdCfgPage1::OnBrowse() {
     // "*.*" stands for every file: "All files" lists them all.
-    const QString strPath =
-        AskTdOpenFileName(GetSheet(),
-                          {QCoreApplication::translate("CTdCfgPage1", "AWL files (*.AWL) "),
-                           QCoreApplication::translate("CTdCfgPage1", "All files (*.*) ")},
+    const std::string strPath =
+        AskTdOpenFileName({TranslateTd("CTdCfgPage1", TD_TR("CTdCfgPage1", "AWL files (*.AWL) ")),
+                           TranslateTd("CTdCfgPage1", TD_TR("CTdCfgPage1", "All files (*.*) "))},
                           1);
-    if (strPath.isEmpty())
+    if (strPath.empty())
         return;
-    m_strFileName = strPath.toStdString();
+    m_strFileName = strPath;
     if (!TdCfgPathExists(m_strFileName)) {
         // A new file: the path shows, nothing is read.
         UpdateData(false);
@@ -112,7 +111,7 @@ void CTdCfgPage1::OnBrowse() {
         UpdateData(false);
         return;
     }
-    if (TdMessageBox(LoadTdQString(IDS_NOT_AWL), TDMB_YESNO | TDMB_ICONQUESTION) == TDID_NO)
+    if (TdMessageBox(LoadTdText(IDS_NOT_AWL), TDMB_YESNO | TDMB_ICONQUESTION) == TDID_NO)
         return;
     // Going on with the file starts from what the failed read left.
     data = read;

@@ -17,7 +17,7 @@
 // when it exists, and the file becomes the destination either way.
 class CTdCfgWizard : public CTdWizardSheet {
 public:
-    CTdCfgWizard(QWidget* pParent, bool bNoFileArg, const std::string& strFileArg = {});
+    explicit CTdCfgWizard(bool bNoFileArg, const std::string& strFileArg = {});
 
     // Members live and die with the sheet; the record goes first, then the
     // pages from the last to the first.

@@ -1,6 +1,7 @@
 #include "tdpagekeys.h"
 
 #include "tdpage.h"
+#include "tdqtwindow.h"
 
 #include <QShortcut>
 
@@ -26,14 +27,15 @@ QList<QKeySequence> KeysOf(QKeySequence::StandardKey eKey, const CTdKeyCombo (&a
 void SetTdPageHistoryKeys(CTdPage& page, const std::function<void(ETdEditCommand)>& fnCommand) {
     // A shortcut for the page and its children: an edit that takes these
     // keys itself (a character cell) gets them first.
-    auto* pUndo = new QShortcut(&page);
+    QWidget* pPage = GetTdQtWidget(page);
+    auto* pUndo = new QShortcut(pPage);
     pUndo->setKeys(KeysOf(QKeySequence::Undo, kTdUndoKeys));
-    auto* pRedo = new QShortcut(&page);
+    auto* pRedo = new QShortcut(pPage);
     pRedo->setKeys(KeysOf(QKeySequence::Redo, kTdRedoKeys));
-    for (QShortcut* pShortcut : {pUndo, pRedo})
+    for (QShortcut* pShortcut : std::initializer_list<QShortcut*>{pUndo, pRedo})
         pShortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(pUndo, &QShortcut::activated, &page,
+    QObject::connect(pUndo, &QShortcut::activated, pPage,
                      [fnCommand] { fnCommand(ETdEditCommand::Undo); });
-    QObject::connect(pRedo, &QShortcut::activated, &page,
+    QObject::connect(pRedo, &QShortcut::activated, pPage,
                      [fnCommand] { fnCommand(ETdEditCommand::Redo); });
 }

@@ -33,7 +33,7 @@ bool AppDriverTest::RunApp(const std::vector<std::string>& aArgs,
 
 std::unique_ptr<CTdTranslationScope> AppDriverTest::UseGerman() {
     return std::make_unique<CTdTranslationScope>(
-        QLocale(QLocale::German, QLocale::Germany).uiLanguages());
+        TdLanguages(QLocale(QLocale::German, QLocale::Germany).uiLanguages()));
 }
 
 CTdTestDriver& AppDriverTest::Driver() {

@@ -1,3 +1,4 @@
+#include "tdqtresources.h"
 #include "tdresources.h"
 
 #include <gtest/gtest.h>

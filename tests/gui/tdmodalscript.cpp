@@ -1,9 +1,10 @@
 #include "tdmodalscript.h"
 
+#include "tdqtwindow.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -13,10 +14,15 @@ CTdModalScript::~CTdModalScript() {
     SetTdModalHandler(m_pPrevious);
     EXPECT_TRUE(m_anAnswers.empty()) << "message box answers left unused: " << m_anAnswers.size();
     EXPECT_TRUE(m_afnDialogs.empty()) << "dialog scripts left unused: " << m_afnDialogs.size();
+    EXPECT_TRUE(m_afnFiles.empty()) << "file answers left unused: " << m_afnFiles.size();
 }
 
 QString CTdModalScript::GetLastText() const {
-    return m_aBoxes.empty() ? QString() : m_aBoxes.back().strText;
+    return m_aBoxes.empty() ? QString() : QString::fromStdString(m_aBoxes.back().strText);
+}
+
+void CTdModalScript::OnDialog(std::function<int(QDialog&)> fnRun) {
+    OnTdDialog([fnRun = std::move(fnRun)](CTdDialog& dlg) { return fnRun(*GetTdQtDialog(dlg)); });
 }
 
 int CTdModalScript::RunMessageBox(const CTdMsgBoxRequest& request) {
@@ -28,14 +34,30 @@ int CTdModalScript::RunMessageBox(const CTdMsgBoxRequest& request) {
     }
     if ((request.nType & TDMB_BUTTONMASK) == TDMB_OK)
         return TDID_OK;
-    ADD_FAILURE() << "unscripted question: " << request.strText.toStdString();
+    ADD_FAILURE() << "unscripted question: " << request.strText;
     return TDID_NO;
 }
 
-int CTdModalScript::RunDialog(QDialog& dlg) {
+bool CTdModalScript::RunFileRequest(const CTdFileRequest& request, std::string& strPath) {
+    ++m_nDialogs;
+    m_aFiles.push_back(request);
+    if (m_afnFiles.empty()) {
+        ADD_FAILURE() << "unscripted file request";
+        return false;
+    }
+    auto fnAnswer = std::move(m_afnFiles.front());
+    m_afnFiles.pop_front();
+    const std::string strAnswer = fnAnswer(request);
+    if (strAnswer.empty())
+        return false;
+    strPath = strAnswer;
+    return true;
+}
+
+int CTdModalScript::RunDialog(CTdDialog& dlg) {
     ++m_nDialogs;
     if (m_afnDialogs.empty()) {
-        ADD_FAILURE() << "unscripted dialog: " << dlg.metaObject()->className();
+        ADD_FAILURE() << "unscripted dialog: " << GetTdQtDialog(dlg)->windowTitle().toStdString();
         return QDialog::Rejected;
     }
     auto fnRun = std::move(m_afnDialogs.front());
@@ -56,16 +78,5 @@ void CTdModalScript::DriveDialog(std::function<void()> fnDrive) {
             fnDrive();
         });
         return dlg.exec();
-    });
-}
-
-void CTdModalScript::AnswerFileDialog(const std::string& strPath) {
-    OnDialog([strPath](QDialog& dlg) {
-        auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
-        EXPECT_NE(pFileDlg, nullptr) << "not a file request: " << dlg.metaObject()->className();
-        if (!pFileDlg)
-            return int(QDialog::Rejected);
-        pFileDlg->selectFile(QString::fromStdString(strPath));
-        return int(QDialog::Accepted);
     });
 }

@@ -6,6 +6,7 @@
 #include "dlgtemplate.h"
 #include "tdcfgcomments.h"
 #include "tdguitest.h"
+#include "tdqtresources.h"
 #include "tdresources.h"
 #include "tdstrings.h"
 #include "tdtranslation.h"
@@ -86,7 +87,7 @@ TEST(CatalogueTest, TemplatesAndStringTableFindTheirTranslations) {
         translations[{entry.strContext, entry.strSource}] = entry.strTranslation;
         contextOf[entry.strSource] = entry.strContext;
     }
-    const CTdTranslationScope german({QStringLiteral("de")});
+    const CTdTranslationScope german(std::vector<std::string>{"de"});
     ASSERT_EQ(german.GetLanguage(), "de");
 
     // A template text that the catalogue holds must be there under the
@@ -100,7 +101,7 @@ TEST(CatalogueTest, TemplatesAndStringTableFindTheirTranslations) {
         ASSERT_NE(pszContext, nullptr);
         const auto it = translations.find({QString::fromUtf8(pszContext), strText});
         ASSERT_NE(it, translations.end());
-        EXPECT_EQ(TranslateTd(pszContext, pszText), it->second);
+        EXPECT_EQ(QString::fromStdString(TranslateTd(pszContext, pszText)), it->second);
     };
     for (const int nId : {IDD_PAGE1, IDD_PAGE2, IDD_PAGE3, IDD_PAGE4, IDD_PAGE5, IDD_PAGE6,
                           IDD_PAGE7, IDD_EMBEDDED_DATA}) {

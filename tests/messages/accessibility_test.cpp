@@ -6,6 +6,8 @@
 #include "resource.h"
 #include "tdaccessible.h"
 #include "tdmodalscript.h"
+#include "tdqtaccessible.h"
+#include "tdqtspin.h"
 #include "tdspin.h"
 #include "tdtranslation.h"
 
@@ -224,12 +226,12 @@ TEST_F(AccessibilityTest, EveryControlIsToldByItsLabelOrName) {
             CTdCfgWizard& wizard = Start({}, c.fnSetUp);
             ASSERT_TRUE(wizard.SetActivePage(c.nPage));
             ProcessTdEvents();
-            ExpectToldTruly(wizard.GetPage(c.nPage), c.pszWhat, c.anExpected, c.anNamed);
+            ExpectToldTruly(QtOf(*wizard.GetPage(c.nPage)), c.pszWhat, c.anExpected, c.anNamed);
         } else {
             Open(c.fnSetUp);
             CTdModalScript script;
             ScriptFieldDialog(script, [&c](CTdEmbeddedDataDlg& dlg) {
-                ExpectToldTruly(&dlg, c.pszWhat, c.anExpected, c.anNamed);
+                ExpectToldTruly(QtOf(dlg), c.pszWhat, c.anExpected, c.anNamed);
                 ClickIn(dlg, IDC_ED_CANCEL);
             });
             EmbeddedDataAt(0);
@@ -247,8 +249,9 @@ struct Page7Told {
 };
 
 Page7Told ToldOnPage7(const CTdCfgPage7& page) {
-    QWidget* apWidgets[] = {page.GetDlgItem(IDC_P7_GROUP), page.GetDlgItem(IDC_P7_MSG_ADDRESS),
-                            page.GetDlgItem(IDC_P7_ENABLE_BIT), page.GetDlgItem(IDC_P7_MODE)};
+    QWidget* apWidgets[] = {
+        GetTdQtDlgItem(page, IDC_P7_GROUP), GetTdQtDlgItem(page, IDC_P7_MSG_ADDRESS),
+        GetTdQtDlgItem(page, IDC_P7_ENABLE_BIT), GetTdQtDlgItem(page, IDC_P7_MODE)};
     // The mode is told in words; the rest as shown.
     for (QWidget* pWidget : std::span(apWidgets).first(3))
         EXPECT_EQ(NameOf(pWidget), ShownText(pWidget)) << pWidget->objectName().toStdString();
@@ -300,7 +303,7 @@ TEST_F(AccessibilityTest, Page7TellsWhatItShows) {
     ExpectTold(ToldOnPage7(Page()), {"Message 2 of 3", "DBB72", "DBX14.6", "Overwrite", "OVR",
                                      "Message 2 of 3, DBB72, enable bit DBX14.6, Overwrite"});
     EXPECT_EQ(Shown(), Saved(1));
-    ExpectNoPlaceholder(Accessible(m_pWizard.get()), "page 7");
+    ExpectNoPlaceholder(Accessible(QtOf(*m_pWizard)), "page 7");
     m_pWizard.reset();
 
     // Read through "..." on the first page.
@@ -312,13 +315,7 @@ TEST_F(AccessibilityTest, Page7TellsWhatItShows) {
                                      "Message 1 of 1, DBB32, enable bit DBX12.7, Overwrite"});
     ASSERT_TRUE(browsed.SetActivePage(0));
     ProcessTdEvents();
-    script.OnDialog([strPath](QDialog& dlg) {
-        auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
-        if (!pFileDlg)
-            return int(QDialog::Rejected);
-        pFileDlg->selectFile(QString::fromStdString(strPath));
-        return int(QDialog::Accepted);
-    });
+    script.AnswerFile(strPath);
     QTest::mouseClick(Button(IDC_P1_BROWSE), Qt::LeftButton);
     ASSERT_EQ(browsed.m_data.m_nMsgCount, 3);
     ASSERT_TRUE(browsed.SetActivePage(6));
@@ -377,7 +374,7 @@ TEST_F(AccessibilityTest, CellsTellTheirPlaceCharacterAndField) {
 
 TEST_F(AccessibilityTest, FocusFollowsTheCursor) {
     Open();
-    QAccessibleInterface* pWindow = Accessible(m_pWizard.get());
+    QAccessibleInterface* pWindow = Accessible(QtOf(*m_pWizard));
     // The one cell with the focus, as told through the cells and the window.
     const auto fnExpectFocusOn = [this, pWindow](int nIndex) {
         for (int k = 0; k < kMessageBytes; ++k) {
@@ -523,7 +520,7 @@ TEST_F(AccessibilityTest, StepsTellTheNewValue) {
         ASSERT_TRUE(wizard.SetActivePage(c.nPage));
         ProcessTdEvents();
         QLineEdit* pEdit = Edit(c.nEdit);
-        QWidget* pSpin = wizard.GetPage(c.nPage)->GetDlgItem(c.nSpin);
+        QWidget* pSpin = GetTdQtDlgItem(*wizard.GetPage(c.nPage), c.nSpin);
         pEdit->setFocus();
         const int nBefore = pEdit->text().toInt();
         CToldRecorder recorder;
@@ -559,7 +556,7 @@ TEST_F(AccessibilityTest, DataBlockSpinHasAValueWithAFile) {
     CTdCfgWizard& wizard = Start(strPath);
     ASSERT_TRUE(wizard.SetActivePage(0));
     ProcessTdEvents();
-    QWidget* pSpin = wizard.GetPage(0)->GetDlgItem(IDC_P1_DBSPIN);
+    QWidget* pSpin = GetTdQtDlgItem(*wizard.GetPage(0), IDC_P1_DBSPIN);
     QAccessibleInterface* pSpinTold = Accessible(pSpin);
     EXPECT_EQ(pSpinTold->role(), QAccessible::SpinBox);
     EXPECT_EQ(pSpinTold->text(QAccessible::Name), "Data Block ID");
@@ -582,7 +579,7 @@ TEST_F(AccessibilityTest, ListsTellTheirEntry) {
     CTdCfgWizard& wizard = Start({}, [](CTdCfgData& data) { data.m_nCharSet = 0; });
     ASSERT_TRUE(wizard.SetActivePage(1));
     ProcessTdEvents();
-    auto* pList = wizard.GetPage(1)->GetDlgItemAs<QComboBox>(IDC_P2_RT22_LANGUAGE);
+    auto* pList = GetTdQtDlgItemAs<QComboBox>(*wizard.GetPage(1), IDC_P2_RT22_LANGUAGE);
     ASSERT_NE(pList, nullptr);
     QAccessibleInterface* pTold = Accessible(pList);
     EXPECT_EQ(pTold->role(), QAccessible::ComboBox);
@@ -651,7 +648,7 @@ TEST_F(AccessibilityTest, Page7AnnouncesItsContext) {
               "Message 2 of 3, DBB72, enable bit DBX12.6, Insert, Signed Word");
     EXPECT_EQ(recorder.Announced(),
               QStringList({"Message 2 of 3, DBB72, enable bit DBX12.6, Insert, Signed Word"}));
-    EXPECT_EQ(NameOf(Page().GetDlgItem(IDC_P7_MODE)), "Insert");
+    EXPECT_EQ(NameOf(GetTdQtDlgItem(Page(), IDC_P7_MODE)), "Insert");
 }
 
 // Focus before caret and selection: Qt tells an edit's focus after Tab has
@@ -685,7 +682,7 @@ TEST_F(AccessibilityTest, FocusIsToldBeforeTheSelection) {
     // without a selection at all.
     ASSERT_TRUE(wizard.SetActivePage(6));
     ProcessTdEvents();
-    Page().GetDlgItem(IDC_P7_EMBEDDED)->setFocus(Qt::TabFocusReason);
+    GetTdQtDlgItem(Page(), IDC_P7_EMBEDDED)->setFocus(Qt::TabFocusReason);
     CToldRecorder recorder;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QLineEdit* pCell = Cell(0);
@@ -709,28 +706,28 @@ TEST_F(AccessibilityTest, PagesAndUnitsAreTold) {
         SCOPED_TRACE(nPage);
         ASSERT_TRUE(wizard.SetActivePage(nPage));
         ProcessTdEvents();
-        QAccessibleInterface* pPage = Accessible(wizard.GetPage(nPage));
+        QAccessibleInterface* pPage = Accessible(QtOf(*wizard.GetPage(nPage)));
         EXPECT_EQ(pPage->role(), QAccessible::Grouping);
         EXPECT_EQ(pPage->text(QAccessible::Name), kNames[nPage]);
         // The focus lies inside the named page.
-        EXPECT_TRUE(wizard.GetPage(nPage)->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_TRUE(QtOf(*wizard.GetPage(nPage))->isAncestorOf(QApplication::focusWidget()));
     }
     // The window title stays.
-    EXPECT_EQ(wizard.windowTitle(), wizard.GetPage(0)->GetTitle());
+    EXPECT_EQ(QtOf(wizard)->windowTitle().toStdString(), wizard.GetPage(0)->GetTitle());
     ASSERT_TRUE(wizard.SetActivePage(4));
     EXPECT_EQ(DescriptionOf(Edit(IDC_P5_COUNT)), "Message(s)");
-    EXPECT_EQ(DescriptionOf(wizard.GetPage(4)->GetDlgItem(IDC_P5_COUNT_SPIN)), "Message(s)");
+    EXPECT_EQ(DescriptionOf(GetTdQtDlgItem(*wizard.GetPage(4), IDC_P5_COUNT_SPIN)), "Message(s)");
 }
 
 // In German the mode and the context are told in German words.
 TEST_F(AccessibilityTest, Page7ContextInGerman) {
-    const CTdTranslationScope scope(QStringList{QStringLiteral("de-DE")});
+    const CTdTranslationScope scope(std::vector<std::string>{"de-DE"});
     Open();
-    EXPECT_EQ(NameOf(Page().GetDlgItem(IDC_P7_MODE)), QString::fromUtf8("Überschreiben"));
+    EXPECT_EQ(NameOf(GetTdQtDlgItem(Page(), IDC_P7_MODE)), QString::fromUtf8("Überschreiben"));
     EXPECT_EQ(DescriptionOf(Cell(0)),
               QString::fromUtf8("Meldung 1 von 3, DBB32, Freigabebit DBX12.7, Überschreiben"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(NameOf(Page().GetDlgItem(IDC_P7_MODE)), QString::fromUtf8("Einfügen"));
+    EXPECT_EQ(NameOf(GetTdQtDlgItem(Page(), IDC_P7_MODE)), QString::fromUtf8("Einfügen"));
     EXPECT_EQ(DescriptionOf(Cell(0)),
               QString::fromUtf8("Meldung 1 von 3, DBB32, Freigabebit DBX12.7, Einfügen"));
     m_pWizard.reset();

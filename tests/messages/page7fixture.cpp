@@ -73,31 +73,31 @@ std::string Page7Test::Saved(int i) const {
 
 void Page7Test::ScriptFieldDialog(CTdModalScript& script,
                                   const std::function<void(CTdEmbeddedDataDlg&)>& fnAct) {
-    script.OnDialog([fnAct](QDialog& dlg) {
+    script.OnTdDialog([fnAct](CTdDialog& dlg) {
         auto* pDlg = dynamic_cast<CTdEmbeddedDataDlg*>(&dlg);
         EXPECT_NE(pDlg, nullptr);
-        QTimer::singleShot(0, &dlg, [pDlg, fnAct] {
+        QTimer::singleShot(0, QtOf(dlg), [pDlg, fnAct] {
             if (pDlg)
                 fnAct(*pDlg);
-            if (pDlg && pDlg->isVisible()) {
+            if (pDlg && QtOf(*pDlg)->isVisible()) {
                 ADD_FAILURE() << "the script left the dialog open";
-                pDlg->done(-1);
+                QtOf(*pDlg)->done(-1);
             }
         });
-        return dlg.exec();
+        return QtOf(dlg)->exec();
     });
 }
 
 void Page7Test::ClickIn(CTdEmbeddedDataDlg& dlg, int nId) {
-    QWidget* pControl = dlg.GetDlgItem(nId);
+    QWidget* pControl = GetTdQtDlgItem(dlg, nId);
     ASSERT_NE(pControl, nullptr) << nId;
     ASSERT_TRUE(pControl->isVisible()) << nId;
     QTest::mouseClick(pControl, Qt::LeftButton);
 }
 
 void Page7Test::Reactivate() const {
-    m_pWizard->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(m_pWizard.get()));
+    QtOf(*m_pWizard)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(QtOf(*m_pWizard)));
 }
 
 void Page7Test::EmbeddedDataAt(int nIndex) {

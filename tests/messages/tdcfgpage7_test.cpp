@@ -129,13 +129,13 @@ TEST_F(Page7Test, TwentyCharacterModeEditsRow1Only) {
 // survive leaving the page, the cursor goes back to cell 0.
 TEST_F(Page7Test, ModeIndicatorAndStateAcrossVisits) {
     CTdCfgPage7& page = Open();
-    EXPECT_EQ(LabelText(&page, IDC_P7_MODE), "OVR");
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "OVR");
     EXPECT_FALSE(page.IsInsertMode());
     ClickCell(3);
     Press("<I>");
-    EXPECT_EQ(LabelText(&page, IDC_P7_MODE), "INS");
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "INS");
     QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
-    EXPECT_EQ(LabelText(&page, IDC_P7_MODE), "INS");
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "INS");
     Press("ab");
     Back();
     EXPECT_EQ(m_pWizard->GetActiveIndex(), 5);
@@ -143,12 +143,12 @@ TEST_F(Page7Test, ModeIndicatorAndStateAcrossVisits) {
     EXPECT_EQ(Data().m_abMsgText[1][0], 'a');
     Next();
     EXPECT_EQ(page.GetCurMsg(), 1);
-    EXPECT_EQ(LabelText(&page, IDC_P7_MODE), "INS");
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "INS");
     EXPECT_EQ(page.GetCurCell(), 0);
     EXPECT_EQ(QApplication::focusWidget(), Cell(0));
     EXPECT_EQ(Shown().substr(0, 2), "ab");
     Press("<I>");
-    EXPECT_EQ(LabelText(&page, IDC_P7_MODE), "OVR");
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "OVR");
 }
 
 // Message 10 of 12 with the flags at 12 and the texts at 32.
@@ -159,17 +159,17 @@ TEST_F(Page7Test, ShowsTitleAddressAndEnableBit) {
         d.m_nMsgStart = 32;
     });
     EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 1 of 12");
-    EXPECT_EQ(LabelText(&page, IDC_P7_INTRO),
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_INTRO),
               "You have configured 12 message(s). Please define the messages, starting with the "
               "highest priority message first.");
-    EXPECT_EQ(LabelText(&page, IDC_P7_MSG_ADDRESS), "DBB32");
-    EXPECT_EQ(LabelText(&page, IDC_P7_ENABLE_BIT), "DBX12.7");
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MSG_ADDRESS), "DBB32");
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_ENABLE_BIT), "DBX12.7");
     for (int i = 0; i < 9; ++i)
         QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
     EXPECT_EQ(page.GetCurMsg(), 9);
     EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 10 of 12");
-    EXPECT_EQ(LabelText(&page, IDC_P7_MSG_ADDRESS), "DBB392");
-    EXPECT_EQ(LabelText(&page, IDC_P7_ENABLE_BIT), "DBX13.6");
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MSG_ADDRESS), "DBB392");
+    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_ENABLE_BIT), "DBX13.6");
 }
 
 // Previous is enabled past the first message, Next before the last.
@@ -344,16 +344,16 @@ TEST_F(Page7Test, FailedWriteLosesNothing) {
     QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
     Press("Level low");
     // The save dialog that follows the failure is cancelled.
-    script.OnDialog([](QDialog&) { return int(QDialog::Rejected); });
+    script.AnswerFile({});
     Finish();
-    EXPECT_TRUE(m_pWizard->isVisible());
+    EXPECT_TRUE(QtOf(*m_pWizard)->isVisible());
     EXPECT_TRUE(script.GetLastText().startsWith("Cannot create result file\n"));
     EXPECT_EQ(Saved(1), Msg("Level low"));
     EXPECT_EQ(Shown(), Msg("Level low"));
     EXPECT_EQ(page.GetCurMsg(), 1);
     ASSERT_TRUE(QDir().mkpath(strFolder));
     Finish();
-    EXPECT_FALSE(m_pWizard->isVisible());
+    EXPECT_FALSE(QtOf(*m_pWizard)->isVisible());
     EXPECT_NE(ReadText(strPath).find("VB72 : BYTE  := B#16#4c;"), std::string::npos);
 }
 

@@ -15,11 +15,11 @@ namespace {
 const QString kNoRoom = "There is no enough room for your selection at the current position";
 
 bool Checked(CTdEmbeddedDataDlg& dlg, int nId) {
-    return dlg.GetDlgItemAs<QAbstractButton>(nId)->isChecked();
+    return GetTdQtDlgItemAs<QAbstractButton>(dlg, nId)->isChecked();
 }
 
 void SetDigits(CTdEmbeddedDataDlg& dlg, const char* pszDigits) {
-    dlg.GetDlgItemAs<QLineEdit>(IDC_ED_DIGITS)->setText(QString::fromLatin1(pszDigits));
+    GetTdQtDlgItemAs<QLineEdit>(dlg, IDC_ED_DIGITS)->setText(QString::fromLatin1(pszDigits));
 }
 
 // A field is placed at the cursor, changed and removed with the cursor on
@@ -64,7 +64,7 @@ TEST_F(Page7Test, PlacesChangesAndRemovesTheFieldUnderTheCursor) {
         EXPECT_EQ(dlg.m_nRoom, 15);
         EXPECT_TRUE(Checked(dlg, IDC_ED_WORD));
         EXPECT_TRUE(Checked(dlg, IDC_ED_EDIT));
-        EXPECT_EQ(dlg.GetDlgItemAs<QLineEdit>(IDC_ED_DIGITS)->text(), "1");
+        EXPECT_EQ(GetTdQtDlgItemAs<QLineEdit>(dlg, IDC_ED_DIGITS)->text(), "1");
         ClickIn(dlg, IDC_ED_DWORD);
         ClickIn(dlg, IDC_ED_UNSIGNED);
         ClickIn(dlg, IDC_ED_OK);
@@ -178,7 +178,7 @@ TEST_F(Page7Test, RoomCheckRefusalsLeaveTheMessageUnchanged) {
             for (const int nFormat : c.anRefused) {
                 ClickIn(dlg, nFormat);
                 ClickIn(dlg, IDC_ED_OK);
-                bOpenAfterRefusals = bOpenAfterRefusals && dlg.isVisible();
+                bOpenAfterRefusals = bOpenAfterRefusals && QtOf(dlg)->isVisible();
             }
             ClickIn(dlg, c.nFits ? c.nFits : IDC_ED_CANCEL);
             if (c.nFits)
@@ -312,7 +312,7 @@ TEST_F(Page7Test, FinishWritesTheTypicalRun) {
     Press("Press F1 to ack");
 
     Finish();
-    EXPECT_FALSE(m_pWizard->isVisible());
+    EXPECT_FALSE(QtOf(*m_pWizard)->isVisible());
     ASSERT_EQ(script.GetBoxes().size(), 1u);
     EXPECT_EQ(script.GetLastText().toStdString(),
               "The file " + strPath + " was created successfully!");

@@ -4,6 +4,7 @@
 #include "tdembeddeddatadlg.h"
 #include "tdguitest.h"
 #include "tdmodalscript.h"
+#include "tdqtspin.h"
 #include "tdspin.h"
 
 #include <QAbstractButton>
@@ -40,26 +41,28 @@ protected:
     int Run(const Input& in, const std::function<void()>& fnAct) {
         m_script.OnDialog([&](QDialog& dlg) {
             QTimer::singleShot(0, &dlg, [&] {
-                dlg.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+                QtOf(dlg)->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(QtOf(dlg)));
                 fnAct();
-                if (dlg.isVisible()) {
+                if (QtOf(dlg)->isVisible()) {
                     ADD_FAILURE() << "the script left the dialog open";
-                    dlg.done(-1);
+                    QtOf(dlg)->done(-1);
                 }
             });
-            return dlg.exec();
+            return QtOf(dlg)->exec();
         });
         m_wField = in.wField;
         return m_dlg.EditField(m_wField, {in.nMsgAddress, in.nFieldPos, in.nRoom,
                                           in.bGlobalPassword, in.nGlobalPassword, in.bMsgAck});
     }
 
-    QWidget* Item(int nId) const { return m_dlg.GetDlgItem(nId); }
+    QWidget* Item(int nId) const { return GetTdQtDlgItem(m_dlg, nId); }
     bool Visible(int nId) const { return Item(nId)->isVisible(); }
-    bool Checked(int nId) const { return m_dlg.GetDlgItemAs<QAbstractButton>(nId)->isChecked(); }
-    QString Text(int nId) const { return m_dlg.GetDlgItemText(nId); }
-    QLineEdit* Digits() const { return m_dlg.GetDlgItemAs<QLineEdit>(IDC_ED_DIGITS); }
+    bool Checked(int nId) const {
+        return GetTdQtDlgItemAs<QAbstractButton>(m_dlg, nId)->isChecked();
+    }
+    QString Text(int nId) const { return QString::fromStdString(m_dlg.GetDlgItemText(nId)); }
+    QLineEdit* Digits() const { return GetTdQtDlgItemAs<QLineEdit>(m_dlg, IDC_ED_DIGITS); }
     void Click(int nId) {
         ASSERT_TRUE(Visible(nId)) << nId;
         QTest::mouseClick(Item(nId), Qt::LeftButton);
@@ -106,7 +109,7 @@ TEST_F(EmbeddedDataDlgTest, RoomCheckRefusesWhatDoesNotFitAndStaysOpen) {
         const int nResult = Run({.wField = c.wField, .nRoom = c.nRoom}, [&] {
             Click(c.nFormatId);
             Click(IDC_ED_OK);
-            bOpenAfterOk = m_dlg.isVisible();
+            bOpenAfterOk = QtOf(m_dlg)->isVisible();
             if (bOpenAfterOk)
                 Click(IDC_ED_CANCEL);
         });
@@ -139,7 +142,7 @@ TEST_F(EmbeddedDataDlgTest, EveryFormatOfTheTableAgreesWithTheDialog) {
                 bAddressShown = Visible(IDC_ED_ADDRESS);
                 strAddress = Text(IDC_ED_ADDRESS);
                 Click(IDC_ED_OK);
-                if (m_dlg.isVisible())
+                if (QtOf(m_dlg)->isVisible())
                     Click(IDC_ED_CANCEL);
             });
             EXPECT_EQ(bAddressShown, f.m_nValueBytes > 0);
@@ -386,7 +389,7 @@ TEST_F(EmbeddedDataDlgTest, DeleteAndCancelEndWithTheirResults) {
 // The spin steps the digits within 0 to 7, up raising them, whatever was typed.
 TEST_F(EmbeddedDataDlgTest, SpinStepsTheDigitsWithinZeroToSeven) {
     const int nResult = Run({.wField = 0x0016}, [&] {
-        auto* pSpin = m_dlg.GetDlgItemAs<CTdSpin>(IDC_ED_DIGITS_SPIN);
+        auto* pSpin = GetTdQtDlgItemAs<CTdSpin>(m_dlg, IDC_ED_DIGITS_SPIN);
         QTest::mouseClick(pSpin->GetUpButton(), Qt::LeftButton);
         EXPECT_EQ(Digits()->text(), "7");
         Digits()->setFocus();
@@ -441,7 +444,7 @@ TEST_F(EmbeddedDataDlgTest, OkRefusesDigitsOutsideTheRange) {
         const int nResult = Run({.wField = 0x0011}, [&] {
             TypeDigits(pszTyped);
             Click(IDC_ED_OK);
-            EXPECT_TRUE(m_dlg.isVisible());
+            EXPECT_TRUE(QtOf(m_dlg)->isVisible());
             EXPECT_EQ(FocusId(), IDC_ED_DIGITS);
             EXPECT_EQ(Digits()->selectedText(), Digits()->text());
             QTest::keyClicks(Digits(), "4");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(TdCfgText, FillsPlaceholdersInOnePass) {
@@ -39,3 +41,12 @@ TEST(TdCfgText, FollowingReasonsAreJoined) {
 }
 
 } // namespace
+
+TEST(TdCfgText, TrimCutsBlanksAtBothEndsOnly) {
+    const std::pair<const char*, const char*> aCases[] = {
+        {"", ""}, {" \t\r\n", ""}, {" Message 1 of 10 ", "Message 1 of 10"}, {"a  b", "a  b"},
+        {"\tx\n", "x"},
+    };
+    for (const auto& [pszIn, pszWant] : aCases)
+        EXPECT_EQ(TrimTdText(pszIn), pszWant) << '"' << pszIn << '"';
+}

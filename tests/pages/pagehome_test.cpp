@@ -3,6 +3,7 @@
 #include "tdcfgpage4.h"
 #include "tdcfgpage7.h"
 #include "tdguitest.h"
+#include "tdqtresources.h"
 #include "tdresources.h"
 #include "tdwizardsheet.h"
 
@@ -17,18 +18,18 @@ namespace {
 using PageHomeTest = CTdGuiTest;
 
 TEST_F(PageHomeTest, PageEditsTheRecordItIsGiven) {
-    CTdWizardSheet sheet(QStringLiteral("bare"));
+    CTdWizardSheet sheet("bare");
     CTdCfgData data;
     data.SetDefaults();
     data.m_nFKeyByte = 200;
     data.m_nUpdateRate = 7;
     CTdCfgPage4 page(data, false);
     sheet.AddPage(&page);
-    sheet.show();
+    QtOf(sheet)->show();
     ASSERT_TRUE(sheet.SetActivePage(0));
 
-    auto* pByte = page.findChild<QLineEdit*>(QString::number(IDC_P4_MBYTE));
-    auto* pRate = page.findChild<QComboBox*>(QString::number(IDC_P4_UPDATE));
+    auto* pByte = QtOf(page)->findChild<QLineEdit*>(QString::number(IDC_P4_MBYTE));
+    auto* pRate = QtOf(page)->findChild<QComboBox*>(QString::number(IDC_P4_UPDATE));
     ASSERT_NE(pByte, nullptr);
     ASSERT_NE(pRate, nullptr);
     EXPECT_EQ(pByte->text(), "200");
@@ -44,7 +45,7 @@ TEST_F(PageHomeTest, PageEditsTheRecordItIsGiven) {
 TEST_F(PageHomeTest, StartModeChoosesTheTitle) {
     CTdCfgData data;
     data.SetDefaults();
-    const QString strVersion = LoadTdQString(IDS_TITLE);
+    const std::string strVersion = LoadTdText(IDS_TITLE);
     EXPECT_EQ(CTdCfgPage4(data, true).GetTitle(), strVersion);
     EXPECT_EQ(CTdCfgPage7(data, true).GetTitle(), strVersion);
     EXPECT_NE(CTdCfgPage4(data, false).GetTitle(), strVersion);

@@ -228,8 +228,8 @@ TEST_F(Page5Test, UnitAfterTheCountFollowsTheCount) {
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszLanguage);
-        const CTdTranslationScope language(
-            *c.pszLanguage ? QStringList{QString::fromLatin1(c.pszLanguage)} : QStringList{});
+        const CTdTranslationScope language(*c.pszLanguage ? std::vector<std::string>{c.pszLanguage}
+                                                          : std::vector<std::string>{});
         CTdModalScript script;
         StartOnPage(5, Taking(Record(40, 1)));
         auto* pUnit = FindControl<QLabel>(m_pWizard.get(), IDC_P5_COUNT_UNIT);

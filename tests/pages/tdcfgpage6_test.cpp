@@ -1,6 +1,8 @@
 #include "pagefixture.h"
 #include "resource.h"
 #include "tdmodalscript.h"
+#include "tdqtspin.h"
+#include "tdqtwindow.h"
 #include "tdspin.h"
 
 #include <optional>
@@ -321,7 +323,7 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
                     EXPECT_EQ(box.strText, kRange);
                     break;
                 case Outcome::PastEnd:
-                    EXPECT_EQ(box.strText.toStdString(), "Please enter an integer between 0 and " +
+                    EXPECT_EQ(box.strText, "Please enter an integer between 0 and " +
                                                              std::to_string(c.nMaxStart) + ".");
                     break;
                 default:
@@ -401,7 +403,7 @@ TEST_F(Page6Test, SpinsStepTheOffsets) {
     CTdCfgWizard& wizard = StartOnPage(6, Taking(Layout(3, false, 1, 20, 0, 14, 32)));
     auto Step = [&](int nSpinId, int nEditId, const SpinCase& c) {
         TypeOver(nEditId, c.pszTyped);
-        auto* pSpin = wizard.m_page6.GetDlgItemAs<CTdSpin>(nSpinId);
+        auto* pSpin = GetTdQtDlgItemAs<CTdSpin>(wizard.m_page6, nSpinId);
         if (c.nDelta == -1 || c.nDelta == 1)
             ClickSpin(nSpinId, c.nDelta);
         else

@@ -38,11 +38,11 @@ protected:
             TdDdxListIndex(dx, IDC_T_LIST, m_members.nList);
             TdDdxText(dx, IDC_T_INFO, m_members.strInfo);
         };
-        m_dlg.show();
-        m_dlg.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
+        QtOf(m_dlg)->show();
+        QtOf(m_dlg)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(QtOf(m_dlg)));
     }
-    QLineEdit* Edit(int nId) { return m_dlg.GetDlgItemAs<QLineEdit>(nId); }
+    QLineEdit* Edit(int nId) { return GetTdQtDlgItemAs<QLineEdit>(m_dlg, nId); }
 
     CTestDlg m_dlg;
     Members m_members;
@@ -53,18 +53,18 @@ TEST_F(DataExchangeTest, ShowsMembersAndTakesThemBack) {
     EXPECT_EQ(Edit(IDC_T_NAME)->text(), "start");
     EXPECT_EQ(Edit(IDC_T_NAME)->maxLength(), 6);
     EXPECT_EQ(Edit(IDC_T_NUMBER)->text(), "5");
-    EXPECT_TRUE(m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_A1)->isChecked());
-    EXPECT_TRUE(m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B3)->isChecked());
-    EXPECT_TRUE(m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->isChecked());
-    EXPECT_EQ(m_dlg.GetDlgItemAs<QComboBox>(IDC_T_LIST)->currentText(), "Two");
-    EXPECT_EQ(m_dlg.GetDlgItemAs<QLabel>(IDC_T_INFO)->text(), "info");
+    EXPECT_TRUE(GetTdQtDlgItemAs<QRadioButton>(m_dlg, IDC_T_A1)->isChecked());
+    EXPECT_TRUE(GetTdQtDlgItemAs<QRadioButton>(m_dlg, IDC_T_B3)->isChecked());
+    EXPECT_TRUE(GetTdQtDlgItemAs<QCheckBox>(m_dlg, IDC_T_CHECK)->isChecked());
+    EXPECT_EQ(GetTdQtDlgItemAs<QComboBox>(m_dlg, IDC_T_LIST)->currentText(), "Two");
+    EXPECT_EQ(GetTdQtDlgItemAs<QLabel>(m_dlg, IDC_T_INFO)->text(), "info");
 
     Edit(IDC_T_NAME)->setText("abc");
     Edit(IDC_T_NUMBER)->setText(" -17 ");
-    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_A2)->setChecked(true);
-    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1)->setChecked(true);
-    m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setChecked(false);
-    m_dlg.GetDlgItemAs<QComboBox>(IDC_T_LIST)->setCurrentIndex(2);
+    GetTdQtDlgItemAs<QRadioButton>(m_dlg, IDC_T_A2)->setChecked(true);
+    GetTdQtDlgItemAs<QRadioButton>(m_dlg, IDC_T_B1)->setChecked(true);
+    GetTdQtDlgItemAs<QCheckBox>(m_dlg, IDC_T_CHECK)->setChecked(false);
+    GetTdQtDlgItemAs<QComboBox>(m_dlg, IDC_T_LIST)->setCurrentIndex(2);
     ASSERT_TRUE(m_dlg.UpdateData(true));
     EXPECT_EQ(m_members.strName, "abc");
     EXPECT_EQ(m_members.nNumber, -17);
@@ -79,15 +79,15 @@ TEST_F(DataExchangeTest, IndexOutOfRangeShowsNoSelectionAndReadsBackMinusOne) {
     m_members.nList = 3;
     ASSERT_TRUE(m_dlg.UpdateData(false));
     for (int nId : {IDC_T_B1, IDC_T_B2, IDC_T_B3})
-        EXPECT_FALSE(m_dlg.GetDlgItemAs<QRadioButton>(nId)->isChecked()) << nId;
-    EXPECT_EQ(m_dlg.GetDlgItemAs<QComboBox>(IDC_T_LIST)->currentIndex(), -1);
+        EXPECT_FALSE(GetTdQtDlgItemAs<QRadioButton>(m_dlg, nId)->isChecked()) << nId;
+    EXPECT_EQ(GetTdQtDlgItemAs<QComboBox>(m_dlg, IDC_T_LIST)->currentIndex(), -1);
     ASSERT_TRUE(m_dlg.UpdateData(true));
     EXPECT_EQ(m_members.nRadioB, -1);
     EXPECT_EQ(m_members.nList, -1);
     // The group is exclusive again afterwards.
-    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1)->click();
-    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B2)->click();
-    EXPECT_FALSE(m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B1)->isChecked());
+    GetTdQtDlgItemAs<QRadioButton>(m_dlg, IDC_T_B1)->click();
+    GetTdQtDlgItemAs<QRadioButton>(m_dlg, IDC_T_B2)->click();
+    EXPECT_FALSE(GetTdQtDlgItemAs<QRadioButton>(m_dlg, IDC_T_B1)->isChecked());
 }
 
 // A refused value: one message, focus and selection on the control, and the
@@ -105,8 +105,8 @@ TEST_F(DataExchangeTest, ButtonStateIsReadWithoutTheExchange) {
     EXPECT_TRUE(m_dlg.IsDlgButtonChecked(IDC_T_B2));
     EXPECT_FALSE(m_dlg.IsDlgButtonChecked(IDC_T_B3));
 
-    m_dlg.GetDlgItemAs<QRadioButton>(IDC_T_B3)->click();
-    m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->click();
+    GetTdQtDlgItemAs<QRadioButton>(m_dlg, IDC_T_B3)->click();
+    GetTdQtDlgItemAs<QCheckBox>(m_dlg, IDC_T_CHECK)->click();
     EXPECT_EQ(m_dlg.GetCheckedRadio(IDC_T_B1), 2);
     EXPECT_FALSE(m_dlg.IsDlgButtonChecked(IDC_T_CHECK));
     // A group with nothing checked, and ids that name no button.
@@ -119,11 +119,30 @@ TEST_F(DataExchangeTest, ButtonStateIsReadWithoutTheExchange) {
     EXPECT_EQ(m_members.nNumber, 5);
 }
 
+// Controls by id: their texts in UTF-8 both ways, and whether they are
+// enabled (false for an id that names no control).
+TEST_F(DataExchangeTest, ControlsAreReachedByIdWithUtf8Texts) {
+    m_dlg.SetDlgItemText(IDC_T_NAME, "Füllstand ä");
+    EXPECT_EQ(Edit(IDC_T_NAME)->text(), QString::fromUtf8("Füllstand ä"));
+    Edit(IDC_T_NAME)->setText(QString::fromUtf8("Größe"));
+    EXPECT_EQ(m_dlg.GetDlgItemText(IDC_T_NAME), "Größe");
+    EXPECT_TRUE(m_dlg.IsDlgItemEnabled(IDC_T_NAME));
+    EXPECT_FALSE(m_dlg.IsDlgItemEnabled(IDC_T_OFF));
+    m_dlg.EnableDlgItem(IDC_T_NAME, false);
+    m_dlg.EnableDlgItem(IDC_T_OFF, true);
+    EXPECT_FALSE(m_dlg.IsDlgItemEnabled(IDC_T_NAME));
+    EXPECT_TRUE(m_dlg.IsDlgItemEnabled(IDC_T_OFF));
+    EXPECT_FALSE(m_dlg.IsDlgItemEnabled(IDC_STATIC));
+    EXPECT_FALSE(m_dlg.IsDlgItemEnabled(4711));
+    EXPECT_FALSE(m_dlg.HasDlgItem(4711));
+    EXPECT_EQ(m_dlg.GetDlgItemText(4711), "");
+}
+
 TEST_F(DataExchangeTest, RefusedIntegerStopsTheExchangeAtItsControl) {
     ASSERT_TRUE(m_dlg.UpdateData(false));
     Edit(IDC_T_NAME)->setText("taken");
     Edit(IDC_T_NUMBER)->setText("99999999999");
-    m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setChecked(false);
+    GetTdQtDlgItemAs<QCheckBox>(m_dlg, IDC_T_CHECK)->setChecked(false);
     Edit(IDC_T_NAME)->setFocus();
 
     CTdModalScript script;
@@ -201,8 +220,8 @@ TEST_F(DataExchangeTest, IntegerOutsideTheRangeIsRefusedAtItsEdit) {
         m_members.nNumber = 5;
         m_members.nCheck = 1;
         Edit(IDC_T_NUMBER)->setText(c.pszText);
-        m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setChecked(false);
-        m_dlg.GetDlgItemAs<QCheckBox>(IDC_T_CHECK)->setFocus();
+        GetTdQtDlgItemAs<QCheckBox>(m_dlg, IDC_T_CHECK)->setChecked(false);
+        GetTdQtDlgItemAs<QCheckBox>(m_dlg, IDC_T_CHECK)->setFocus();
         CTdModalScript script;
         EXPECT_EQ(m_dlg.UpdateData(true), c.bTaken);
         EXPECT_EQ(m_members.nNumber, std::stoi(c.pszText));
@@ -253,9 +272,9 @@ TEST_F(DataExchangeTest, TabEntersARadioGroupAtItsCheckedButton) {
          {std::pair{2, IDC_T_B3}, std::pair{1, IDC_T_B2}, std::pair{7, IDC_T_B1}}) {
         m_members.nRadioB = nIndex;
         ASSERT_TRUE(m_dlg.UpdateData(false));
-        m_dlg.GetDlgItem(IDC_T_A1)->setFocus();
+        GetTdQtDlgItem(m_dlg, IDC_T_A1)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), m_dlg.GetDlgItem(nExpectedId)) << nIndex;
+        EXPECT_EQ(QApplication::focusWidget(), GetTdQtDlgItem(m_dlg, nExpectedId)) << nIndex;
     }
 }
 

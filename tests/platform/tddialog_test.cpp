@@ -39,15 +39,16 @@ protected:
 
 class CTestDialog : public CTdDialog {
 public:
-    CTestDialog() : CTdDialog(&kDlg) {}
+    CTestDialog() : CTdDialog(&kDlg) {
+        GetWindow().SetControlFactory([](const CtlTemplate& ctl, QWidget* pParent) -> QWidget* {
+            return ctl.nId == IDC_D_TEXT ? new CDigitEater(pParent) : nullptr;
+        });
+    }
     std::string m_strText = "init";
     int m_nInitCalls = 0;
 
 protected:
     void DoDataExchange(CTdDataExchange& dx) override { TdDdxText(dx, IDC_D_TEXT, m_strText); }
-    QWidget* CreateCustomControl(const CtlTemplate& ctl, QWidget* pParent) override {
-        return ctl.nId == IDC_D_TEXT ? new CDigitEater(pParent) : nullptr;
-    }
     void OnInitDialog() override {
         ++m_nInitCalls;
         OnClicked(IDC_D_DELETE, [this] { EndDialog(IDC_D_DELETE); });
@@ -60,7 +61,7 @@ using DialogTest = CTdGuiTest;
 void RunWith(CTdModalScript& script, const std::function<void(QDialog&)>& fnAct) {
     script.OnDialog([fnAct](QDialog& dlg) {
         QTimer::singleShot(0, &dlg, [&dlg, fnAct] { fnAct(dlg); });
-        return dlg.exec();
+        return QtOf(dlg)->exec();
     });
 }
 
@@ -87,9 +88,9 @@ TEST_F(DialogTest, EndsWithOkCancelEscapeOrItsOwnResult) {
          TDIDC_OK, "init"},
         {"Cancel", [](QDialog& dlg) { FindControl<QPushButton>(&dlg, TDIDC_CANCEL)->click(); },
          TDIDC_CANCEL, "init"},
-        {"Escape", [](QDialog& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }, TDIDC_CANCEL,
+        {"Escape", [](QDialog& dlg) { QTest::keyClick(QtOf(dlg), Qt::Key_Escape); }, TDIDC_CANCEL,
          "init"},
-        {"closing the window", [](QDialog& dlg) { dlg.close(); }, TDIDC_CANCEL, "init"},
+        {"closing the window", [](QDialog& dlg) { QtOf(dlg)->close(); }, TDIDC_CANCEL, "init"},
         {"a result of its own",
          [](QDialog& dlg) {
              QTest::mouseClick(FindControl<QPushButton>(&dlg, IDC_D_DELETE), Qt::LeftButton);

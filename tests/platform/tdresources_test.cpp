@@ -1,5 +1,6 @@
 #include "dlgtemplate.h"
 #include "tdguitest.h"
+#include "tdqtresources.h"
 #include "tdresources.h"
 #include "testdlg.h"
 
@@ -49,9 +50,9 @@ TEST_F(ResourcesTest, IconHasADrawingForEverySizeAndScale) {
 // Runs once more with QT_SCALE_FACTOR=2 (see tests/platform/CMakeLists.txt).
 TEST_F(ResourcesTest, PictureControlIsScaledInDevicePixels) {
     CTestDlg dlg;
-    dlg.show();
+    QtOf(dlg)->show();
     QLabel* pPicture = nullptr;
-    for (auto* pLabel : dlg.findChildren<QLabel*>()) {
+    for (auto* pLabel : QtOf(dlg)->findChildren<QLabel*>()) {
         if (pLabel->accessibleName() == QStringLiteral("Wizard picture"))
             pPicture = pLabel;
     }

@@ -1,5 +1,6 @@
 #include "tdguitest.h"
 #include "tdmodalscript.h"
+#include "tdqtspin.h"
 #include "tdspin.h"
 #include "testdlg.h"
 
@@ -15,9 +16,9 @@ namespace {
 class SpinTest : public CTdGuiTest {
 protected:
     void SetUp() override {
-        m_dlg.show();
-        m_pSpin = m_dlg.GetDlgItemAs<CTdSpin>(IDC_T_SPIN);
-        m_pEdit = m_dlg.GetDlgItemAs<QLineEdit>(IDC_T_NUMBER);
+        QtOf(m_dlg)->show();
+        m_pSpin = GetTdQtDlgItemAs<CTdSpin>(m_dlg, IDC_T_SPIN);
+        m_pEdit = GetTdQtDlgItemAs<QLineEdit>(m_dlg, IDC_T_NUMBER);
         ASSERT_NE(m_pSpin, nullptr);
         m_pEdit->setText("17");
         QObject::connect(m_pSpin, &CTdSpin::deltaPos, m_pSpin,
@@ -50,8 +51,8 @@ TEST_F(SpinTest, TakesATabStopWhileItsEditIsDisabled) {
     EXPECT_EQ(m_pSpin->focusPolicy(), Qt::NoFocus);
     m_pEdit->setEnabled(false);
     EXPECT_EQ(m_pSpin->focusPolicy(), Qt::StrongFocus);
-    m_dlg.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
+    QtOf(m_dlg)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtOf(m_dlg)));
     m_pSpin->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(m_pSpin->hasFocus());
     QTest::keyClick(m_pSpin, Qt::Key_Up);

@@ -23,15 +23,16 @@ QString QtText() {
 TEST_F(TranslationTest, TheFirstLanguageWithACatalogueChooses) {
     const struct {
         const char* pszWhat;
-        QStringList aUiLanguages;
+        std::vector<std::string> aUiLanguages;
         const char* pszLanguage; // catalogue in force, "" for English
     } aCases[] = {
-        {"German locale", QLocale(QLocale::German, QLocale::Germany).uiLanguages(), "de"},
+        {"German locale", TdLanguages(QLocale(QLocale::German, QLocale::Germany).uiLanguages()),
+         "de"},
         {"Austrian German, by its language",
-         QLocale(QLocale::German, QLocale::Austria).uiLanguages(), "de"},
+         TdLanguages(QLocale(QLocale::German, QLocale::Austria).uiLanguages()), "de"},
         {"LANGUAGE=fr:de: ours German, and Qt's German too, not French", {"fr", "de"}, "de"},
         {"LANGUAGE=en:de: English comes first", {"en", "de"}, ""},
-        {"C locale", QLocale::c().uiLanguages(), ""},
+        {"C locale", TdLanguages(QLocale::c().uiLanguages()), ""},
         {"a language without a catalogue", {"fr-FR", "fr"}, ""},
         {"none at all", {}, ""},
     };
@@ -39,15 +40,15 @@ TEST_F(TranslationTest, TheFirstLanguageWithACatalogueChooses) {
         SCOPED_TRACE(c.pszWhat);
         {
             const CTdTranslationScope scope(c.aUiLanguages);
-            EXPECT_EQ(scope.GetLanguage(), QString::fromUtf8(c.pszLanguage));
+            EXPECT_EQ(scope.GetLanguage(), c.pszLanguage);
             if (*c.pszLanguage) {
                 EXPECT_EQ(OurText(), "Weiter >");
                 // Qt's translations are installed with the tests' packages.
-                EXPECT_TRUE(scope.HasQtTranslation());
+                EXPECT_TRUE(scope.HasToolkitTranslation());
                 EXPECT_EQ(QtText(), "&Ja");
             } else {
                 EXPECT_EQ(OurText(), "Next >");
-                EXPECT_FALSE(scope.HasQtTranslation());
+                EXPECT_FALSE(scope.HasToolkitTranslation());
                 EXPECT_EQ(QtText(), "&Yes");
             }
         }

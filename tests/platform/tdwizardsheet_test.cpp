@@ -15,7 +15,7 @@ namespace {
 
 class CTestPage : public CTdPage {
 public:
-    CTestPage(unsigned nButtons, const QString& strTitle)
+    CTestPage(unsigned nButtons, const std::string& strTitle)
         : CTdPage(&kTestDlg), m_nButtons(nButtons) {
         SetTitle(strTitle);
     }
@@ -54,8 +54,8 @@ protected:
                      std::make_unique<CTestPage>(TDWIZB_BACK | TDWIZB_FINISH, "Third")};
         for (auto& pPage : m_apPages)
             m_pSheet->AddPage(pPage.get());
-        m_pSheet->show();
-        m_pSheet->activateWindow();
+        QtOf(*m_pSheet)->show();
+        QtOf(*m_pSheet)->activateWindow();
         ProcessTdEvents();
     }
     void TearDown() override {
@@ -72,64 +72,64 @@ protected:
 
 TEST_F(WizardSheetTest, OpensOnTheFirstPageWithItsButtonsTitleAndFocus) {
     EXPECT_EQ(m_pSheet->GetActiveIndex(), 0);
-    EXPECT_EQ(m_pSheet->windowTitle(), "First");
+    EXPECT_EQ(QtOf(*m_pSheet)->windowTitle(), "First");
     EXPECT_EQ(Page(0).m_nSetActive, 1);
-    EXPECT_FALSE(m_pSheet->GetBackButton()->isEnabled());
-    EXPECT_TRUE(m_pSheet->GetNextButton()->isEnabled());
-    EXPECT_FALSE(m_pSheet->GetFinishButton()->isEnabled());
-    EXPECT_TRUE(m_pSheet->GetCancelButton()->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), Page(0).GetDlgItem(IDC_T_NAME));
-    EXPECT_TRUE(Page(1).isHidden());
+    EXPECT_FALSE(GetTdQtSheet(*m_pSheet)->GetBackButton()->isEnabled());
+    EXPECT_TRUE(GetTdQtSheet(*m_pSheet)->GetNextButton()->isEnabled());
+    EXPECT_FALSE(GetTdQtSheet(*m_pSheet)->GetFinishButton()->isEnabled());
+    EXPECT_TRUE(GetTdQtSheet(*m_pSheet)->GetCancelButton()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), GetTdQtDlgItem(Page(0), IDC_T_NAME));
+    EXPECT_TRUE(QtOf(Page(1))->isHidden());
     // Buttons keep their labels and can be found by name.
-    EXPECT_EQ(m_pSheet->findChild<QPushButton*>("back")->text(), "< Back");
-    EXPECT_EQ(m_pSheet->findChild<QPushButton*>("next")->text(), "Next >");
-    EXPECT_EQ(m_pSheet->findChild<QPushButton*>("finish")->text(), "Finish");
-    EXPECT_EQ(m_pSheet->findChild<QPushButton*>("cancel")->text(), "Cancel");
+    EXPECT_EQ(QtOf(*m_pSheet)->findChild<QPushButton*>("back")->text(), "< Back");
+    EXPECT_EQ(QtOf(*m_pSheet)->findChild<QPushButton*>("next")->text(), "Next >");
+    EXPECT_EQ(QtOf(*m_pSheet)->findChild<QPushButton*>("finish")->text(), "Finish");
+    EXPECT_EQ(QtOf(*m_pSheet)->findChild<QPushButton*>("cancel")->text(), "Cancel");
 }
 
 TEST_F(WizardSheetTest, ButtonRequestsArePostedNotApplied) {
-    Click(m_pSheet->GetNextButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetNextButton());
     // The second page has asked for Back and Next; that waits for the loop.
     EXPECT_EQ(m_pSheet->GetActiveIndex(), 1);
     EXPECT_EQ(m_pSheet->GetWizardButtons(), unsigned(TDWIZB_NEXT));
-    EXPECT_FALSE(m_pSheet->GetBackButton()->isEnabled());
+    EXPECT_FALSE(GetTdQtSheet(*m_pSheet)->GetBackButton()->isEnabled());
     ProcessTdEvents();
     EXPECT_EQ(m_pSheet->GetWizardButtons(), unsigned(TDWIZB_BACK | TDWIZB_NEXT));
-    EXPECT_TRUE(m_pSheet->GetBackButton()->isEnabled());
+    EXPECT_TRUE(GetTdQtSheet(*m_pSheet)->GetBackButton()->isEnabled());
 
-    Click(m_pSheet->GetNextButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetNextButton());
     ProcessTdEvents();
-    EXPECT_TRUE(m_pSheet->GetBackButton()->isEnabled());
-    EXPECT_FALSE(m_pSheet->GetNextButton()->isEnabled());
-    EXPECT_TRUE(m_pSheet->GetFinishButton()->isEnabled());
+    EXPECT_TRUE(GetTdQtSheet(*m_pSheet)->GetBackButton()->isEnabled());
+    EXPECT_FALSE(GetTdQtSheet(*m_pSheet)->GetNextButton()->isEnabled());
+    EXPECT_TRUE(GetTdQtSheet(*m_pSheet)->GetFinishButton()->isEnabled());
     // A disabled Next does nothing even when pressed by the keyboard.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Page(2).m_nKillActive, 0);
 }
 
 TEST_F(WizardSheetTest, NavigatesByBackAndNextRunningLeaveAndEnterEveryTime) {
-    Click(m_pSheet->GetNextButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetNextButton());
     ProcessTdEvents();
-    Click(m_pSheet->GetNextButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetNextButton());
     ProcessTdEvents();
-    EXPECT_EQ(m_pSheet->windowTitle(), "Third");
-    Click(m_pSheet->GetBackButton());
+    EXPECT_EQ(QtOf(*m_pSheet)->windowTitle(), "Third");
+    Click(GetTdQtSheet(*m_pSheet)->GetBackButton());
     ProcessTdEvents();
-    Click(m_pSheet->GetBackButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetBackButton());
     ProcessTdEvents();
     EXPECT_EQ(m_pSheet->GetActiveIndex(), 0);
-    EXPECT_EQ(m_pSheet->windowTitle(), "First");
+    EXPECT_EQ(QtOf(*m_pSheet)->windowTitle(), "First");
     EXPECT_EQ(Page(0).m_nSetActive, 2);
     EXPECT_EQ(Page(1).m_nSetActive, 2);
     EXPECT_EQ(Page(2).m_nSetActive, 1);
     EXPECT_EQ(Page(0).m_nKillActive, 1);
     EXPECT_EQ(Page(1).m_nKillActive, 2);
     EXPECT_EQ(Page(2).m_nKillActive, 1);
-    EXPECT_FALSE(Page(0).isHidden());
-    EXPECT_TRUE(Page(1).isHidden());
-    EXPECT_TRUE(Page(2).isHidden());
+    EXPECT_FALSE(QtOf(Page(0))->isHidden());
+    EXPECT_TRUE(QtOf(Page(1))->isHidden());
+    EXPECT_TRUE(QtOf(Page(2))->isHidden());
     // Enter in an edit presses Next.
-    QTest::keyClick(Page(0).GetDlgItem(IDC_T_NAME), Qt::Key_Return);
+    QTest::keyClick(GetTdQtDlgItem(Page(0), IDC_T_NAME), Qt::Key_Return);
     EXPECT_EQ(m_pSheet->GetActiveIndex(), 1);
 }
 
@@ -137,66 +137,68 @@ TEST_F(WizardSheetTest, NavigatesByBackAndNextRunningLeaveAndEnterEveryTime) {
 // the focus itself.
 TEST_F(WizardSheetTest, EnteredPageHasTheFocus) {
     Page(1).m_nFocusId = IDC_T_CHECK;
-    Click(m_pSheet->GetNextButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetNextButton());
     ProcessTdEvents();
-    EXPECT_EQ(QApplication::focusWidget(), Page(1).GetDlgItem(IDC_T_CHECK));
-    Click(m_pSheet->GetNextButton());
+    EXPECT_EQ(QApplication::focusWidget(), GetTdQtDlgItem(Page(1), IDC_T_CHECK));
+    Click(GetTdQtSheet(*m_pSheet)->GetNextButton());
     ProcessTdEvents();
-    EXPECT_EQ(QApplication::focusWidget(), Page(2).GetDlgItem(IDC_T_NAME));
+    EXPECT_EQ(QApplication::focusWidget(), GetTdQtDlgItem(Page(2), IDC_T_NAME));
     Page(0).ShowDlgItem(IDC_T_NAME, false);
-    Click(m_pSheet->GetBackButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetBackButton());
     ProcessTdEvents();
-    Click(m_pSheet->GetBackButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetBackButton());
     ProcessTdEvents();
-    EXPECT_EQ(QApplication::focusWidget(), Page(0).GetDlgItem(IDC_T_NUMBER));
+    EXPECT_EQ(QApplication::focusWidget(), GetTdQtDlgItem(Page(0), IDC_T_NUMBER));
 }
 
 TEST_F(WizardSheetTest, PageCanRefuseToBeLeftByBackAndByNext) {
-    Click(m_pSheet->GetNextButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetNextButton());
     ProcessTdEvents();
     Page(1).m_bRefuseLeave = true;
-    Click(m_pSheet->GetNextButton());
-    Click(m_pSheet->GetBackButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetNextButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetBackButton());
     ProcessTdEvents();
     EXPECT_EQ(m_pSheet->GetActiveIndex(), 1);
     EXPECT_EQ(Page(1).m_nKillActive, 2);
     EXPECT_EQ(Page(0).m_nSetActive, 1);
     EXPECT_EQ(Page(2).m_nSetActive, 0);
-    EXPECT_TRUE(m_pSheet->isVisible());
+    EXPECT_TRUE(QtOf(*m_pSheet)->isVisible());
 }
 
 TEST_F(WizardSheetTest, FinishAsksTheActivePageAndAccepts) {
     for (int i = 0; i < 2; ++i) {
-        Click(m_pSheet->GetNextButton());
+        Click(GetTdQtSheet(*m_pSheet)->GetNextButton());
         ProcessTdEvents();
     }
-    Click(m_pSheet->GetFinishButton());
+    Click(GetTdQtSheet(*m_pSheet)->GetFinishButton());
     EXPECT_EQ(Page(2).m_nFinish, 1);
-    EXPECT_EQ(m_pSheet->result(), QDialog::Accepted);
-    EXPECT_FALSE(m_pSheet->isVisible());
+    EXPECT_EQ(QtOf(*m_pSheet)->result(), QDialog::Accepted);
+    EXPECT_FALSE(QtOf(*m_pSheet)->isVisible());
 }
 
 TEST_F(WizardSheetTest, CancelEscapeAndCloseEndWithoutFinishing) {
     const std::function<void(CTdWizardSheet&)> aEnds[] = {
-        [](CTdWizardSheet& sheet) { QTest::mouseClick(sheet.GetCancelButton(), Qt::LeftButton); },
+        [](CTdWizardSheet& sheet) {
+            QTest::mouseClick(GetTdQtSheet(sheet)->GetCancelButton(), Qt::LeftButton);
+        },
         [](CTdWizardSheet& sheet) {
             QWidget* pFocus = QApplication::focusWidget();
-            QTest::keyClick(pFocus ? pFocus : &sheet, Qt::Key_Escape);
+            QTest::keyClick(pFocus ? pFocus : QtOf(sheet), Qt::Key_Escape);
         },
-        [](CTdWizardSheet& sheet) { sheet.close(); },
+        [](CTdWizardSheet& sheet) { QtOf(sheet)->close(); },
         // Enter presses the button that has the focus, not Next.
         [](CTdWizardSheet& sheet) {
-            sheet.GetCancelButton()->setFocus();
-            QTest::keyClick(sheet.GetCancelButton(), Qt::Key_Return);
+            GetTdQtSheet(sheet)->GetCancelButton()->setFocus();
+            QTest::keyClick(GetTdQtSheet(sheet)->GetCancelButton(), Qt::Key_Return);
         },
     };
     for (const auto& fnEnd : aEnds) {
-        m_pSheet->show();
-        m_pSheet->activateWindow();
+        QtOf(*m_pSheet)->show();
+        QtOf(*m_pSheet)->activateWindow();
         ProcessTdEvents();
         fnEnd(*m_pSheet);
-        EXPECT_FALSE(m_pSheet->isVisible());
-        EXPECT_EQ(m_pSheet->result(), QDialog::Rejected);
+        EXPECT_FALSE(QtOf(*m_pSheet)->isVisible());
+        EXPECT_EQ(QtOf(*m_pSheet)->result(), QDialog::Rejected);
     }
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Page(i).m_nFinish, 0);
@@ -207,7 +209,7 @@ TEST_F(WizardSheetTest, CancelEscapeAndCloseEndWithoutFinishing) {
 TEST_F(WizardSheetTest, F1DoesNothing) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     ProcessTdEvents();
-    EXPECT_TRUE(m_pSheet->isVisible());
+    EXPECT_TRUE(QtOf(*m_pSheet)->isVisible());
     EXPECT_EQ(m_pSheet->GetActiveIndex(), 0);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
 }

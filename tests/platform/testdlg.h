@@ -2,6 +2,7 @@
 
 #include "tdddx.h"
 #include "tddlgbase.h"
+#include "tdqtwindow.h"
 #include "testtemplate.h"
 
 #include <QWidget>
@@ -9,11 +10,15 @@
 #include <functional>
 
 // A window built from a template whose data exchange the test supplies.
-class CTestDlg : public QWidget, public CTdDlgBase {
+class CTestDlg : public CTdDlgBase {
 public:
     explicit CTestDlg(const DlgTemplate& dlg = kTestDlg) : CTdDlgBase(&dlg) {
-        CreateControls(this);
+        GetWindow().SetHost(new QWidget);
+        GetWindow().CreateControls();
     }
+
+    // The window, as a widget.
+    QWidget* Widget() const { return GetTdQtWidget(*this); }
 
     std::function<void(CTdDataExchange&)> m_fnExchange;
 

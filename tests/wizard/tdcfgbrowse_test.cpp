@@ -1,10 +1,12 @@
 #include "resource.h"
 #include "tdcfgfilecheck.h"
 #include "tdmodalscript.h"
+#include "tdqtfiledialog.h"
 #include "wizardfixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,21 +17,17 @@ namespace {
 
 class BrowseTest : public WizardTest {
 protected:
-    // Scripts the next file dialog to pick strPath (or to be cancelled).
+    // Scripts the next file request to pick strPath (or to be cancelled),
+    // and looks at the dialog that the Qt backend makes of it.
     void Pick(CTdModalScript& script, const std::string& strPath, bool bCancel = false) {
-        script.OnDialog([this, strPath, bCancel](QDialog& dlg) {
-            auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
-            if (!pFileDlg) {
-                ADD_FAILURE() << "not a file dialog";
-                return int(QDialog::Rejected);
-            }
-            m_aFilters = pFileDlg->nameFilters();
-            m_bNative = !pFileDlg->testOption(QFileDialog::DontUseNativeDialog);
-            m_eFileMode = pFileDlg->fileMode();
-            if (bCancel)
-                return int(QDialog::Rejected);
-            pFileDlg->selectFile(QString::fromStdString(strPath));
-            return int(QDialog::Accepted);
+        script.OnFileRequest([this, strPath, bCancel](const CTdFileRequest& request) {
+            QFileDialog dlg;
+            ConfigureTdFileDialog(dlg, request);
+            m_aFilters = dlg.nameFilters();
+            m_bNative = !dlg.testOption(QFileDialog::DontUseNativeDialog);
+            m_eFileMode = dlg.fileMode();
+            m_bSave = request.bSave;
+            return bCancel ? std::string() : strPath;
         });
     }
     void Browse() { QTest::mouseClick(Button(IDC_P1_BROWSE), Qt::LeftButton); }
@@ -37,6 +35,7 @@ protected:
     QStringList m_aFilters;
     bool m_bNative = true;
     QFileDialog::FileMode m_eFileMode = QFileDialog::ExistingFile;
+    bool m_bSave = true;
 };
 
 TEST_F(BrowseTest, PickedWizardFileIsReadAtOnce) {
@@ -49,6 +48,7 @@ TEST_F(BrowseTest, PickedWizardFileIsReadAtOnce) {
     Pick(script, strPath);
     Browse();
     EXPECT_FALSE(m_bNative);
+    EXPECT_FALSE(m_bSave);
     EXPECT_EQ(m_eFileMode, QFileDialog::AnyFile);
     ASSERT_EQ(m_aFilters.size(), 2);
     EXPECT_TRUE(m_aFilters[0].startsWith("AWL files (*.AWL)"));
@@ -125,10 +125,11 @@ TEST_F(BrowseTest, RealFileDialogListsAwlFilesOfEitherCase) {
     Start();
     QStringList aListed;
     QStringList aListedAll;
-    script.OnDialog([&](QDialog& dlg) {
-        auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
-        if (!pFileDlg)
-            return int(QDialog::Rejected);
+    // The page's request, run in the Qt backend's own dialog.
+    script.OnFileRequest([&](const CTdFileRequest& request) {
+        QFileDialog dlg;
+        ConfigureTdFileDialog(dlg, request);
+        auto* pFileDlg = &dlg;
         pFileDlg->setDirectory(m_tempDir.path());
         QTimer::singleShot(0, pFileDlg, [&, pFileDlg] {
             auto* pView = pFileDlg->findChild<QAbstractItemView*>(QStringLiteral("listView"));
@@ -163,7 +164,9 @@ TEST_F(BrowseTest, RealFileDialogListsAwlFilesOfEitherCase) {
             QTest::keyClicks(pName, QStringLiteral("chosen.awl"));
             QTest::keyClick(pName, Qt::Key_Return);
         });
-        return pFileDlg->exec();
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return std::string();
+        return QDir::toNativeSeparators(dlg.selectedFiles().constFirst()).toStdString();
     });
     Browse();
     EXPECT_EQ(aListed, QStringList({"UPPER.AWL", "lower.awl"}));

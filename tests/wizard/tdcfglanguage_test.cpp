@@ -3,6 +3,7 @@
 #include "resource.h"
 #include "tdmodal.h"
 #include "tdmodalscript.h"
+#include "tdqtresources.h"
 #include "tdresources.h"
 #include "tdtranslation.h"
 #include "wizardfixture.h"
@@ -50,14 +51,15 @@ TEST_F(LanguageTest, GermanLocaleGivesGermanTextsAndTheCLocaleEnglish) {
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pszWhat);
-        const CTdTranslationScope scope(c.locale.uiLanguages());
+        const CTdTranslationScope scope(TdLanguages(c.locale.uiLanguages()));
         {
             CTdModalScript script;
             CTdCfgWizard& wizard = Start();
             EXPECT_EQ(FindControl<QLabel>(&wizard, IDC_P1_FILE_LABEL)->text(),
                       QString::fromUtf8(c.pszFileLabel));
-            QPushButton* apButtons[] = {wizard.GetBackButton(), wizard.GetNextButton(),
-                                        wizard.GetFinishButton(), wizard.GetCancelButton()};
+            QPushButton* apButtons[] = {
+                GetTdQtSheet(wizard)->GetBackButton(), GetTdQtSheet(wizard)->GetNextButton(),
+                GetTdQtSheet(wizard)->GetFinishButton(), GetTdQtSheet(wizard)->GetCancelButton()};
             for (int i = 0; i < 4; ++i)
                 EXPECT_EQ(apButtons[i]->text(), QString::fromUtf8(c.apszButtons[i]));
             // A message of the string table and one of the data exchange.
@@ -81,8 +83,7 @@ TEST_F(LanguageTest, GermanLocaleGivesGermanTextsAndTheCLocaleEnglish) {
                         pBox->button(QMessageBox::No)->text()};
             pBox->button(QMessageBox::No)->click();
         });
-        EXPECT_EQ(TdMessageBox(LoadTdQString(IDS_NOT_AWL), TDMB_YESNO | TDMB_ICONQUESTION),
-                  TDID_NO);
+        EXPECT_EQ(TdMessageBox(LoadTdText(IDS_NOT_AWL), TDMB_YESNO | TDMB_ICONQUESTION), TDID_NO);
         EXPECT_EQ(strText, QString::fromUtf8(c.pszNotAwl));
         EXPECT_EQ(aAnswers, QStringList({QString::fromUtf8(c.apszAnswers[0]),
                                          QString::fromUtf8(c.apszAnswers[1])}));

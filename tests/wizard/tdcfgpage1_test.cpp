@@ -57,7 +57,7 @@ TEST_F(Page1Test, LeaveChecksWithoutFileArgument) {
             if (*c.nMessage == kRange) {
                 EXPECT_EQ(box.strText, "Please enter an integer between 1 and 65535.");
             } else if (*c.nMessage) {
-                EXPECT_EQ(box.strText.toStdString(), LoadTdString(*c.nMessage));
+                EXPECT_EQ(box.strText, LoadTdString(*c.nMessage));
                 EXPECT_EQ(box.nType, TDMB_OK | TDMB_ICONSTOP);
             } else {
                 EXPECT_EQ(box.strText, "Please enter an integer.");

@@ -16,14 +16,14 @@ using PlacementTest = WizardTest;
 TEST_F(PlacementTest, WizardIsCentredWithItsFinalSize) {
     CTdModalScript script;
     CTdCfgWizard& wizard = Start();
-    const QRect rcAvail = wizard.screen()->availableGeometry();
-    const QRect rcFrame = wizard.frameGeometry();
+    const QRect rcAvail = QtOf(wizard)->screen()->availableGeometry();
+    const QRect rcFrame = QtOf(wizard)->frameGeometry();
     SCOPED_TRACE(testing::Message() << "screen " << rcAvail.width() << "x" << rcAvail.height()
                                     << ", window at " << rcFrame.x() << "," << rcFrame.y()
                                     << " size " << rcFrame.width() << "x" << rcFrame.height());
     // The pages' size is the sheet's: no page is cut.
-    EXPECT_GE(wizard.width(), wizard.m_page7.width());
-    EXPECT_EQ(wizard.size(), wizard.sizeHint());
+    EXPECT_GE(QtOf(wizard)->width(), QtOf(wizard.m_page7)->width());
+    EXPECT_EQ(QtOf(wizard)->size(), QtOf(wizard)->sizeHint());
     const bool bFitsX = rcFrame.width() <= rcAvail.width();
     const bool bFitsY = rcFrame.height() <= rcAvail.height();
     if (bFitsX) {

@@ -29,11 +29,11 @@ TEST_F(RunTest, RunsFromFirstToLastPageAndFinishWritesTheFile) {
     for (int nPage = 1; nPage < 7; ++nPage) {
         Next();
         ASSERT_EQ(wizard.GetActiveIndex(), nPage);
-        EXPECT_EQ(wizard.windowTitle(), "Dispomat. Version 1.3");
+        EXPECT_EQ(QtOf(wizard)->windowTitle(), "Dispomat. Version 1.3");
         const bool bLast = nPage == 6;
-        EXPECT_TRUE(wizard.GetBackButton()->isEnabled());
-        EXPECT_EQ(wizard.GetNextButton()->isEnabled(), !bLast);
-        EXPECT_EQ(wizard.GetFinishButton()->isEnabled(), bLast);
+        EXPECT_TRUE(GetTdQtSheet(wizard)->GetBackButton()->isEnabled());
+        EXPECT_EQ(GetTdQtSheet(wizard)->GetNextButton()->isEnabled(), !bLast);
+        EXPECT_EQ(GetTdQtSheet(wizard)->GetFinishButton()->isEnabled(), bLast);
         // Keyboard use: each page gives the focus to a control of its own
         // or, having none, to the sheet.
         EXPECT_NE(QApplication::focusWidget(), nullptr);
@@ -48,17 +48,17 @@ TEST_F(RunTest, RunsFromFirstToLastPageAndFinishWritesTheFile) {
     EXPECT_EQ(wizard.GetActiveIndex(), 0);
     EXPECT_EQ(Edit(IDC_P1_FILENAME)->text().toStdString(), strPath);
     EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "5");
-    EXPECT_FALSE(wizard.GetBackButton()->isEnabled());
+    EXPECT_FALSE(GetTdQtSheet(wizard)->GetBackButton()->isEnabled());
     for (int nPage = 1; nPage < 7; ++nPage)
         Next();
     EXPECT_FALSE(TdCfgPathExists(strPath));
 
     Finish();
-    EXPECT_FALSE(wizard.isVisible());
-    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_FALSE(QtOf(wizard)->isVisible());
+    EXPECT_EQ(QtOf(wizard)->result(), QDialog::Accepted);
     ASSERT_EQ(script.GetBoxes().size(), 1u);
     const CTdMsgBoxRequest& box = script.GetBoxes()[0];
-    EXPECT_EQ(box.strText.toStdString(), "The file " + strPath + " was created successfully!");
+    EXPECT_EQ(box.strText, "The file " + strPath + " was created successfully!");
     EXPECT_EQ(box.strCaption, "Dispomat");
     EXPECT_EQ(box.nType, unsigned(TDMB_OK));
     const std::string strText = ReadText(strPath);
@@ -73,10 +73,10 @@ TEST_F(RunTest, FinishWithAFileArgumentRewritesThatFile) {
     CTdCfgWizard& wizard = Start(strPath);
     for (int nPage = 1; nPage < 7; ++nPage) {
         Next();
-        EXPECT_EQ(wizard.windowTitle(), "Dispomat");
+        EXPECT_EQ(QtOf(wizard)->windowTitle(), "Dispomat");
     }
     Finish();
-    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_FALSE(QtOf(wizard)->isVisible());
     const std::string strText = ReadText(strPath);
     EXPECT_NE(strText.find("DATA_BLOCK DB 7"), std::string::npos);
     EXPECT_EQ(strText.find("not from the wizard"), std::string::npos);
@@ -91,13 +91,15 @@ TEST_F(RunTest, EndingWithoutFinishWritesNothing) {
     };
     const Case aCases[] = {
         {"Cancel on page 7", 6,
-         [](CTdCfgWizard& w) { QTest::mouseClick(w.GetCancelButton(), Qt::LeftButton); }},
+         [](CTdCfgWizard& w) {
+             QTest::mouseClick(GetTdQtSheet(w)->GetCancelButton(), Qt::LeftButton);
+         }},
         {"Escape on page 4", 3,
          [](CTdCfgWizard& w) {
              QWidget* pFocus = QApplication::focusWidget();
-             QTest::keyClick(pFocus ? pFocus : &w, Qt::Key_Escape);
+             QTest::keyClick(pFocus ? pFocus : QtOf(w), Qt::Key_Escape);
          }},
-        {"closing on page 1", 0, [](CTdCfgWizard& w) { w.close(); }},
+        {"closing on page 1", 0, [](CTdCfgWizard& w) { QtOf(w)->close(); }},
     };
     const std::string strExisting = PathOf("TD.AWL");
     for (const Case& c : aCases) {
@@ -114,8 +116,8 @@ TEST_F(RunTest, EndingWithoutFinishWritesNothing) {
             ASSERT_EQ(wizard.GetActiveIndex(), c.nPage);
             c.fnEnd(wizard);
             ProcessTdEvents();
-            EXPECT_FALSE(wizard.isVisible());
-            EXPECT_EQ(wizard.result(), QDialog::Rejected);
+            EXPECT_FALSE(QtOf(wizard)->isVisible());
+            EXPECT_EQ(QtOf(wizard)->result(), QDialog::Rejected);
             EXPECT_TRUE(script.GetBoxes().empty());
             m_pWizard.reset();
         }
@@ -135,21 +137,15 @@ TEST_F(RunTest, FailedFinishOffersASaveDialogInBothStartModes) {
         const std::string strSaved = PathOf(bFileArg ? "saved-arg.awl" : "saved-typed.awl");
         CTdModalScript script;
         std::vector<QString> astrFolders;
-        // Records the dialog and answers it with strPick, or cancels.
+        // Records the file request and answers it with strPick, or cancels.
         const auto fnAnswer = [&](const std::string& strPick) {
-            script.OnDialog([&, strPick](QDialog& dlg) {
-                auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
-                if (!pFileDlg) {
-                    ADD_FAILURE() << "not a file dialog";
-                    return int(QDialog::Rejected);
-                }
-                EXPECT_EQ(pFileDlg->acceptMode(), QFileDialog::AcceptSave);
-                EXPECT_EQ(pFileDlg->nameFilters().value(0), "AWL files (*.awl)");
-                astrFolders.push_back(pFileDlg->directory().absolutePath());
-                if (strPick.empty())
-                    return int(QDialog::Rejected);
-                pFileDlg->selectFile(QString::fromStdString(strPick));
-                return int(QDialog::Accepted);
+            script.OnFileRequest([&, strPick](const CTdFileRequest& request) {
+                EXPECT_TRUE(request.bSave);
+                EXPECT_EQ(request.strDefaultSuffix, "awl");
+                EXPECT_EQ(request.astrFilters.at(0), "AWL files (*.awl)");
+                astrFolders.push_back(
+                    QDir(QString::fromStdString(request.strFolder)).absolutePath());
+                return strPick;
             });
         };
         CTdCfgWizard& wizard = Start(bFileArg ? strPath : std::string());
@@ -164,11 +160,12 @@ TEST_F(RunTest, FailedFinishOffersASaveDialogInBothStartModes) {
 
         fnAnswer({});
         Finish();
-        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_TRUE(QtOf(wizard)->isVisible());
         EXPECT_EQ(wizard.GetActiveIndex(), 6);
         EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
         ASSERT_EQ(script.GetBoxes().size(), 1u);
-        const QStringList astrLines = script.GetBoxes()[0].strText.split('\n');
+        const QStringList astrLines =
+            QString::fromStdString(script.GetBoxes()[0].strText).split('\n');
         ASSERT_EQ(astrLines.size(), 2);
         EXPECT_EQ(astrLines[0], "Cannot create result file");
         EXPECT_TRUE(astrLines[1].contains(QString::fromStdString(strPath)))
@@ -187,14 +184,14 @@ TEST_F(RunTest, FailedFinishOffersASaveDialogInBothStartModes) {
         for (const int nAnswer : {TDID_OK, TDID_OK, TDID_NO, TDID_YES})
             script.Answer(nAnswer);
         Finish();
-        EXPECT_FALSE(wizard.isVisible());
-        EXPECT_EQ(wizard.result(), QDialog::Accepted);
+        EXPECT_FALSE(QtOf(wizard)->isVisible());
+        EXPECT_EQ(QtOf(wizard)->result(), QDialog::Accepted);
         ASSERT_EQ(script.GetBoxes().size(), 6u);
         for (const size_t i : {1u, 2u})
-            EXPECT_TRUE(script.GetBoxes()[i].strText.startsWith("Cannot create result file\n"));
+            EXPECT_TRUE(script.GetBoxes()[i].strText.starts_with("Cannot create result file\n"));
         const std::string strReplace = strSaved + " already exists.\nDo you want to replace it?";
         for (const size_t i : {3u, 4u}) {
-            EXPECT_EQ(script.GetBoxes()[i].strText.toStdString(), strReplace);
+            EXPECT_EQ(script.GetBoxes()[i].strText, strReplace);
             EXPECT_EQ(script.GetBoxes()[i].nType, TDMB_YESNO | TDMB_ICONEXCLAMATION);
         }
         EXPECT_EQ(script.GetLastText().toStdString(),
@@ -227,7 +224,7 @@ TEST_F(RunTest, FinishWritesThroughALinkAndRefusesAFifo) {
             Next();
         wizard.m_data.m_nDbNumber = 12;
         Finish();
-        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_FALSE(QtOf(wizard)->isVisible());
         EXPECT_EQ(script.GetLastText().toStdString(),
                   "The file " + strLink + " was created successfully!");
         EXPECT_TRUE(std::filesystem::is_symlink(strLink));
@@ -244,9 +241,9 @@ TEST_F(RunTest, FinishWritesThroughALinkAndRefusesAFifo) {
         for (int nPage = 1; nPage < 7; ++nPage)
             Next();
         ASSERT_EQ(wizard.GetActiveIndex(), 6);
-        script.OnDialog([](QDialog&) { return int(QDialog::Rejected); });
+        script.AnswerFile({});
         Finish();
-        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_TRUE(QtOf(wizard)->isVisible());
         ASSERT_EQ(script.GetBoxes().size(), 1u);
         EXPECT_EQ(script.GetLastText().toStdString(),
                   "Cannot create result file\ncannot replace '" + strFifo +

@@ -30,7 +30,7 @@ using StartupTest = WizardTest;
 void ExpectTitles(CTdCfgWizard& wizard, const QString& strTitle) {
     for (int i = 0; i < wizard.GetPageCount(); ++i)
         EXPECT_EQ(wizard.GetPage(i)->GetTitle(), strTitle) << "page " << i + 1;
-    EXPECT_EQ(wizard.windowTitle(), strTitle);
+    EXPECT_EQ(QtOf(wizard)->windowTitle(), strTitle);
 }
 
 TEST_F(StartupTest, WithoutFileArgument) {
@@ -41,11 +41,11 @@ TEST_F(StartupTest, WithoutFileArgument) {
     EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
     EXPECT_EQ(wizard.m_data.m_strFileName, "");
     for (int nId : {IDC_P1_FILE_LABEL, IDC_P1_FILENAME, IDC_P1_BROWSE})
-        EXPECT_FALSE(wizard.m_page1.GetDlgItem(nId)->isHidden()) << nId;
+        EXPECT_FALSE(GetTdQtDlgItem(wizard.m_page1, nId)->isHidden()) << nId;
     EXPECT_TRUE(Edit(IDC_P1_DBNUMBER)->isEnabled());
     EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "1");
     EXPECT_EQ(Edit(IDC_P1_FILENAME)->text(), "");
-    EXPECT_FALSE(wizard.windowIcon().isNull());
+    EXPECT_FALSE(QtOf(wizard)->windowIcon().isNull());
     EXPECT_TRUE(script.GetBoxes().empty());
 }
 
@@ -61,11 +61,11 @@ TEST_F(StartupTest, WithWizardFileReadsItAndFixesThePath) {
     EXPECT_EQ(wizard.m_data.m_nLanguage, 1);
     EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
     for (int nId : {IDC_P1_FILE_LABEL, IDC_P1_FILENAME, IDC_P1_BROWSE})
-        EXPECT_TRUE(wizard.m_page1.GetDlgItem(nId)->isHidden()) << nId;
+        EXPECT_TRUE(GetTdQtDlgItem(wizard.m_page1, nId)->isHidden()) << nId;
     EXPECT_FALSE(Edit(IDC_P1_DBNUMBER)->isEnabled());
     EXPECT_EQ(Edit(IDC_P1_DBNUMBER)->text(), "7");
-    EXPECT_FALSE(wizard.m_page1.GetDlgItem(IDC_P1_DBSPIN)->isHidden());
-    EXPECT_TRUE(wizard.m_page1.GetDlgItem(IDC_P1_DBSPIN)->isEnabled());
+    EXPECT_FALSE(GetTdQtDlgItem(wizard.m_page1, IDC_P1_DBSPIN)->isHidden());
+    EXPECT_TRUE(GetTdQtDlgItem(wizard.m_page1, IDC_P1_DBSPIN)->isEnabled());
     EXPECT_TRUE(script.GetBoxes().empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(StartupTest, WithNewPathStartsFromDefaults) {
     const std::string strPath = PathOf("new.awl");
     CTdModalScript script;
     CTdCfgWizard& wizard = Start(strPath);
-    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_TRUE(QtOf(wizard)->isVisible());
     EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
     EXPECT_EQ(wizard.m_data.m_nMsgCount, 1);
     EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
@@ -108,12 +108,11 @@ TEST_F(StartupTest, UnreadableFileAsksAndYesStartsFromDefaults) {
         ASSERT_EQ(script.GetBoxes().size(), 1u);
         const CTdMsgBoxRequest& box = script.GetBoxes()[0];
         // The reason before the question that the buttons answer.
-        EXPECT_EQ(box.strText.toStdString(), "File you have selected is not correct .AWL file with "
-                                             "Dispomat data.\n" +
-                                                 std::string(c.pszReason) +
-                                                 "\nDo you want to continue?");
+        EXPECT_EQ(box.strText, "File you have selected is not correct .AWL file with "
+                               "Dispomat data.\n" +
+                                   std::string(c.pszReason) + "\nDo you want to continue?");
         EXPECT_EQ(box.nType, TDMB_YESNO | TDMB_ICONQUESTION);
-        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_TRUE(QtOf(wizard)->isVisible());
         EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
         EXPECT_EQ(wizard.m_data.m_nMsgCount, 1);
         EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
@@ -131,9 +130,9 @@ TEST_F(StartupTest, UnreadableFileAnsweredNoEndsWithoutWriting) {
     script.Answer(TDID_NO);
     bool bShown = false;
     QTimer::singleShot(0, [&] {
-        if (auto* pWizard = dynamic_cast<CTdCfgWizard*>(QApplication::activeModalWidget())) {
+        if (auto* pWizard = ActiveTdSheet<CTdCfgWizard>()) {
             bShown = true;
-            pWizard->reject();
+            QtOf(*pWizard)->reject();
         }
     });
     CTdCfgApp app;
@@ -152,14 +151,14 @@ TEST_F(StartupTest, ApplicationRunsTheWizardWithItsFileArgument) {
     WriteWizardFile(strPath, 7, 3);
     bool bSeen = false;
     QTimer::singleShot(0, [&] {
-        auto* pWizard = dynamic_cast<CTdCfgWizard*>(QApplication::activeModalWidget());
+        auto* pWizard = ActiveTdSheet<CTdCfgWizard>();
         if (!pWizard)
             return;
         bSeen = true;
         EXPECT_FALSE(pWizard->m_bNoFileArg);
         EXPECT_EQ(pWizard->m_data.m_strFileName, strPath);
         EXPECT_EQ(pWizard->m_data.m_nDbNumber, 7);
-        pWizard->reject();
+        QtOf(*pWizard)->reject();
     });
     CTdCfgApp app;
     EXPECT_FALSE(app.InitInstance({"-x", strPath, "other.awl"}));
@@ -182,7 +181,7 @@ TEST_F(StartupTest, FifoInChild) {
         script.Answer(TDID_YES);
         CTdCfgWizard& wizard = Start(pszFifo);
         ASSERT_EQ(script.GetBoxes().size(), 1u);
-        EXPECT_EQ(script.GetBoxes()[0].strText.toStdString(),
+        EXPECT_EQ(script.GetBoxes()[0].strText,
                   "File you have selected is not correct .AWL file with Dispomat data.\nnot a "
                   "regular file\nDo you want to continue?");
         EXPECT_EQ(script.GetBoxes()[0].nType, TDMB_YESNO | TDMB_ICONQUESTION);
@@ -192,17 +191,11 @@ TEST_F(StartupTest, FifoInChild) {
     }
     CTdModalScript script;
     CTdCfgWizard& wizard = Start();
-    script.OnDialog([pszFifo](QDialog& dlg) {
-        auto* pFileDlg = qobject_cast<QFileDialog*>(&dlg);
-        if (!pFileDlg)
-            return int(QDialog::Rejected);
-        pFileDlg->selectFile(QString::fromStdString(pszFifo));
-        return int(QDialog::Accepted);
-    });
+    script.AnswerFile(pszFifo);
     script.Answer(TDID_NO);
     QTest::mouseClick(Button(IDC_P1_BROWSE), Qt::LeftButton);
     ASSERT_EQ(script.GetBoxes().size(), 1u);
-    EXPECT_EQ(script.GetBoxes()[0].strText.toStdString(), strQuestion);
+    EXPECT_EQ(script.GetBoxes()[0].strText, strQuestion);
     EXPECT_EQ(wizard.m_data.m_nDbNumber, 1);
 }
 

@@ -118,8 +118,8 @@ void CheckTexts(QWidget* pRoot, const QString& strWhere, std::vector<std::string
 
 TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
-        const CTdTranslationScope scope(locale.uiLanguages());
-        SCOPED_TRACE(scope.GetLanguage().isEmpty() ? "English" : "German");
+        const CTdTranslationScope scope(TdLanguages(locale.uiLanguages()));
+        SCOPED_TRACE(scope.GetLanguage().empty() ? "English" : "German");
         std::vector<std::string> aMisfits;
         CTdModalScript script;
         // The widest numbers: the largest data block the spin offers, 80
@@ -134,7 +134,7 @@ TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
         for (int i = 0; i < wizard.GetPageCount(); ++i) {
             ASSERT_TRUE(wizard.SetActivePage(i));
             ProcessTdEvents();
-            CheckTexts(wizard.GetPage(i), QStringLiteral("page %1").arg(i + 1), aMisfits);
+            CheckTexts(QtOf(*wizard.GetPage(i)), QStringLiteral("page %1").arg(i + 1), aMisfits);
         }
         // The typing mode shows either of its two texts.
         auto* pMode = FindControl<QLabel>(wizard.GetPage(6), IDC_P7_MODE);

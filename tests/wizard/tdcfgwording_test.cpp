@@ -5,6 +5,7 @@
 #include "resource.h"
 #include "tdcfgreadresult.h"
 #include "tdmodalscript.h"
+#include "tdqtresources.h"
 #include "tdresources.h"
 #include "tdtranslation.h"
 #include "wizardfixture.h"
@@ -57,7 +58,7 @@ struct CReadCase {
 // A file argument the reader refuses: the question, with the line and the
 // reason, is German from its first word to its last, and still asks last.
 TEST_F(WordingTest, ReaderFailuresAreAskedInGerman) {
-    const CTdTranslationScope german({QStringLiteral("de")});
+    const CTdTranslationScope german(std::vector<std::string>{"de"});
     ASSERT_EQ(german.GetLanguage(), "de");
     const CReadCase aCases[] = {
         {"no header", "// notes\r\n", ETdCfgReadStatus::NoHeader},
@@ -89,7 +90,7 @@ TEST_F(WordingTest, ReaderFailuresAreAskedInGerman) {
         script.Answer(TDID_NO);
         Start(strPath);
         ASSERT_EQ(script.GetBoxes().size(), 1u);
-        const QString strBox = script.GetBoxes()[0].strText;
+        const QString strBox = QString::fromStdString(script.GetBoxes()[0].strText);
         EXPECT_EQ(EnglishIn(strBox, strPath), "");
         EXPECT_TRUE(strBox.endsWith(QStringLiteral("Möchten Sie trotzdem fortfahren?")))
             << strBox.toStdString();
@@ -104,7 +105,7 @@ TEST_F(WordingTest, ReaderFailuresAreAskedInGerman) {
 // A destination the writer cannot replace: the reason under "cannot create"
 // is German, whatever failed.
 TEST_F(WordingTest, WriterFailuresAreToldInGerman) {
-    const CTdTranslationScope german({QStringLiteral("de")});
+    const CTdTranslationScope german(std::vector<std::string>{"de"});
     const std::string strFolder = PathOf("ordner");
     ASSERT_EQ(mkdir(strFolder.c_str(), 0700), 0);
     const std::string strFifo = PathOf("rohr");
@@ -125,7 +126,7 @@ TEST_F(WordingTest, WriterFailuresAreToldInGerman) {
         ASSERT_FALSE(reason.IsEmpty());
         // As page 7 shows it.
         const QString strBox = LoadTdQString(IDS_CANNOT_CREATE) + QLatin1Char('\n') +
-                               TranslateTdText(WithoutSystemText(reason));
+                               QString::fromStdString(TranslateTdText(WithoutSystemText(reason)));
         EXPECT_EQ(EnglishIn(strBox, strDestination.empty() ? "\x01" : strDestination), "");
         EXPECT_NE(strBox.toStdString().find("Die Zieldatei kann nicht erstellt werden."),
                   std::string::npos);
@@ -135,7 +136,7 @@ TEST_F(WordingTest, WriterFailuresAreToldInGerman) {
 // The pages' refusals and questions, the data exchange's reports and the
 // boxes of page 7 and the save dialog.
 TEST_F(WordingTest, RefusalsAndQuestionsAreGerman) {
-    const CTdTranslationScope german({QStringLiteral("de")});
+    const CTdTranslationScope german(std::vector<std::string>{"de"});
     QStringList aTexts;
     for (const int nId :
          {IDS_NO_FILE, IDS_CANNOT_CREATE, IDS_OVERLAP, IDS_ASK_POINTER, IDS_NOT_AWL})

@@ -10,15 +10,15 @@
 
 CTdCfgWizard& WizardTest::Start(const std::string& strFileArg,
                                 const std::function<void(CTdCfgData&)>& fnSetup) {
-    m_pWizard = std::make_unique<CTdCfgWizard>(nullptr, strFileArg.empty(), strFileArg);
+    m_pWizard = std::make_unique<CTdCfgWizard>(strFileArg.empty(), strFileArg);
     if (fnSetup)
         fnSetup(m_pWizard->m_data);
     // As the application does: a declined file argument shows no wizard.
     if (!m_pWizard->ConfirmFileArg())
         return *m_pWizard;
-    m_pWizard->show();
-    m_pWizard->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(m_pWizard.get()));
+    QtOf(*m_pWizard)->show();
+    QtOf(*m_pWizard)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(QtOf(*m_pWizard)));
     ProcessTdEvents();
     return *m_pWizard;
 }

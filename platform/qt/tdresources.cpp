@@ -1,8 +1,10 @@
 #include "tdresources.h"
 
+#include "tdqtresources.h"
+
 #include "dlgtemplate.h"
+#include "tdqttranslation.h"
 #include "tdstrings.h"
-#include "tdtranslation.h"
 
 // Outside any namespace, as the resource registration requires.
 static void InitTdArt() {
@@ -18,11 +20,15 @@ void InitTdResources() {
 QString LoadTdQString(int nId) {
     const std::string strText = LoadTdString(nId);
     // A translation keeps to the table's limit, counted in characters.
-    return TranslateTd(GetTdStringContext(nId), strText.c_str()).left(kMaxStringChars);
+    return TranslateTdQ(GetTdStringContext(nId), strText.c_str()).left(kMaxStringChars);
 }
 
-QString FormatTdQString(int nId, std::initializer_list<CTdArg> args) {
-    return QString::fromStdString(FormatTd(LoadTdQString(nId).toStdString(), args));
+std::string LoadTdText(int nId) {
+    return LoadTdQString(nId).toStdString();
+}
+
+std::string FormatTdText(int nId, std::initializer_list<CTdArg> args) {
+    return FormatTd(LoadTdText(nId), args);
 }
 
 QIcon LoadTdIcon(int nId) {

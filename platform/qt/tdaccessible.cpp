@@ -1,7 +1,7 @@
-#include "tdaccessible.h"
+#include "tdqtaccessible.h"
 
 #include "tddlgbase.h"
-#include "tdpage.h"
+#include "tdqtwindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -302,7 +302,7 @@ QAccessibleInterface* CreateTdAccessible(const QString& strClassName, QObject* p
     if (strClassName == QLatin1String("QWidget") &&
         pObject->objectName() == QLatin1String("tdAnnouncer"))
         return new CTdAnnouncerAccessible(static_cast<QWidget*>(pObject));
-    if (strClassName == QLatin1String("CTdPage"))
+    if (strClassName == QLatin1String("CTdQtPage"))
         return new CTdPageAccessible(static_cast<QWidget*>(pObject));
     return nullptr;
 }
@@ -415,17 +415,18 @@ void TieTdCaption(QLabel* pCaption, QLabel* pValue) {
 }
 
 void TieTdCaption(const CTdDlgBase& dlg, int nCaptionId, int nValueId) {
-    TieTdCaption(dlg.GetDlgItemAs<QLabel>(nCaptionId), dlg.GetDlgItemAs<QLabel>(nValueId));
+    TieTdCaption(GetTdQtDlgItemAs<QLabel>(dlg, nCaptionId),
+                 GetTdQtDlgItemAs<QLabel>(dlg, nValueId));
 }
 
-void NameTdDlgItem(const CTdDlgBase& dlg, int nId, const QString& strName) {
-    if (QWidget* pWidget = dlg.GetDlgItem(nId))
-        pWidget->setAccessibleName(strName);
+void NameTdDlgItem(const CTdDlgBase& dlg, int nId, const std::string& strName) {
+    if (QWidget* pWidget = GetTdQtDlgItem(dlg, nId))
+        pWidget->setAccessibleName(QString::fromStdString(strName));
 }
 
 void DescribeTdDlgItem(const CTdDlgBase& dlg, int nId, int nById) {
-    if (QWidget* pWidget = dlg.GetDlgItem(nId))
-        pWidget->setAccessibleDescription(dlg.GetDlgItemText(nById));
+    if (QWidget* pWidget = GetTdQtDlgItem(dlg, nId))
+        pWidget->setAccessibleDescription(QString::fromStdString(dlg.GetDlgItemText(nById)));
 }
 
 void WatchTdAccessibleEvents(std::function<void(QAccessibleEvent&)> fnWatch) {
@@ -434,4 +435,8 @@ void WatchTdAccessibleEvents(std::function<void(QAccessibleEvent&)> fnWatch) {
 
 void AnnounceTd(QWidget* pHost, const QString& strText) {
     AnnounceIn(pHost, strText);
+}
+
+void AnnounceTdText(const CTdDlgBase& dlg, const std::string& strText) {
+    AnnounceIn(GetTdQtWidget(dlg), QString::fromStdString(strText));
 }

@@ -1,10 +1,10 @@
 #include "tddlgbuilder.h"
 
-#include "tdaccessible.h"
 #include "tddlgunits.h"
-#include "tdresources.h"
-#include "tdspin.h"
-#include "tdtranslation.h"
+#include "tdqtaccessible.h"
+#include "tdqtresources.h"
+#include "tdqtspin.h"
+#include "tdqttranslation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -131,7 +131,7 @@ QButtonGroup* NewRadioGroup(QWidget* pHost) {
 }
 
 QWidget* CreateStandardControl(const DlgTemplate& dlg, const CtlTemplate& ctl, QWidget* pParent) {
-    const QString strText = TranslateTd(dlg.pszContext, ctl.pszText);
+    const QString strText = TranslateTdQ(dlg.pszContext, ctl.pszText);
     switch (ctl.eKind) {
     case CtlKind::Static: {
         auto* pLabel = new QLabel(strText, pParent);
@@ -155,7 +155,7 @@ QWidget* CreateStandardControl(const DlgTemplate& dlg, const CtlTemplate& ctl, Q
         auto* pCombo = new QComboBox(pParent);
         const char* pszEntryContext = ctl.pszEntryContext ? ctl.pszEntryContext : dlg.pszContext;
         for (const char* pszEntry : ctl.aEntries)
-            pCombo->addItem(TranslateTd(pszEntryContext, pszEntry));
+            pCombo->addItem(TranslateTdQ(pszEntryContext, pszEntry));
         // A list starts without a selection until data exchange sets one.
         pCombo->setCurrentIndex(-1);
         return pCombo;

@@ -1,14 +1,23 @@
 #include "tdpage.h"
 
-#include "tdaccessible.h"
+#include "dlgtemplate.h"
+#include "tdqtaccessible.h"
+#include "tdqtwindow.h"
 #include "tdtranslation.h"
+#include "tdwizardsheet.h"
 
 CTdPage::CTdPage(const DlgTemplate* pTemplate) : CTdDlgBase(pTemplate) {
     // Before anything asks how the page is told, which Qt then keeps.
     InstallTdAccessibility();
     if (pTemplate)
         m_strTitle = TranslateTd(pTemplate->pszContext, pTemplate->pszTitle);
-    hide();
+    auto* pWidget = new CTdQtPage;
+    pWidget->hide();
+    GetWindow().SetHost(pWidget);
+}
+
+void CTdPage::SetPageName(const std::string& strName) {
+    GetWindow().GetHost()->setAccessibleName(QString::fromStdString(strName));
 }
 
 bool CTdPage::OnSetActive() {
@@ -25,12 +34,12 @@ bool CTdPage::OnWizardFinish() {
 
 void CTdPage::OnInitPage() {}
 
-void CTdPage::CreatePage(CTdWizardSheet* pSheet, QWidget* pParent) {
+void CTdPage::CreatePage(CTdWizardSheet* pSheet) {
     m_pSheet = pSheet;
     if (HasControls())
         return;
-    setParent(pParent);
-    CreateControls(this);
+    GetWindow().GetHost()->setParent(GetTdQtSheet(*pSheet)->GetPageArea());
+    GetWindow().CreateControls();
     OnInitPage();
     // Members start as the constructor set them, and so do the controls.
     UpdateData(false);

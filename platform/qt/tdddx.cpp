@@ -3,6 +3,7 @@
 #include "tddlgbase.h"
 #include "tdintparse.h"
 #include "tdmodal.h"
+#include "tdqtwindow.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -30,9 +31,8 @@ QString MaxCharsPrompt(int nMaxChars) {
 template <class T> T* Control(CTdDataExchange& dx, int nId) {
     if (dx.HasFailed())
         return nullptr;
-    auto* pControl = dx.GetDlg().GetDlgItemAs<T>(nId);
-    dx.SetLastControl(pControl);
-    return pControl;
+    dx.SetLastControl(nId);
+    return dx.GetDlg().GetWindow().GetDlgItemAs<T>(nId);
 }
 
 QString MinMaxIntPrompt(int nMin, int nMax) {
@@ -65,8 +65,9 @@ void LimitTyping(QLineEdit* pEdit, int nMaxChars) {
 
 } // namespace
 
-void CTdDataExchange::Fail(QWidget* pControl) {
+void CTdDataExchange::Fail(int nId) {
     m_bFailed = true;
+    QWidget* pControl = m_dlg.GetWindow().GetDlgItem(nId);
     if (!pControl)
         return;
     pControl->setFocus(Qt::OtherFocusReason);
@@ -79,16 +80,16 @@ void TdDdxText(CTdDataExchange& dx, int nId, std::string& strValue) {
     if (!Control<QWidget>(dx, nId))
         return;
     if (dx.IsSaving()) {
-        strValue = dx.GetDlg().GetDlgItemText(nId).toStdString();
+        strValue = dx.GetDlg().GetDlgItemText(nId);
         return;
     }
     const QString strText = QString::fromStdString(strValue);
     // A length limit stops typing only: a longer value is shown whole, and
     // refused when it is taken back.
-    if (auto* pEdit = dx.GetDlg().GetDlgItemAs<QLineEdit>(nId);
+    if (auto* pEdit = dx.GetDlg().GetWindow().GetDlgItemAs<QLineEdit>(nId);
         pEdit && strText.size() > pEdit->maxLength())
         pEdit->setMaxLength(static_cast<int>(strText.size()));
-    dx.GetDlg().SetDlgItemText(nId, strText);
+    dx.GetDlg().SetDlgItemText(nId, strValue);
 }
 
 void TdDdxText(CTdDataExchange& dx, int nId, int& nValue) {
@@ -100,15 +101,15 @@ void TdDdxText(CTdDataExchange& dx, int nId, int& nValue) {
         return;
     }
     if (!ParseTdInteger(pEdit->text().toStdString(), &nValue)) {
-        TdMessageBox(IntegerPrompt(), TDMB_OK | TDMB_ICONEXCLAMATION);
-        dx.Fail(pEdit);
+        TdMessageBox(IntegerPrompt().toStdString(), TDMB_OK | TDMB_ICONEXCLAMATION);
+        dx.Fail(nId);
     }
 }
 
 void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxChars) {
     if (dx.HasFailed())
         return;
-    auto* pEdit = qobject_cast<QLineEdit*>(dx.GetLastControl());
+    auto* pEdit = dx.GetDlg().GetWindow().GetDlgItemAs<QLineEdit>(dx.GetLastControl());
     if (!dx.IsSaving()) {
         if (pEdit)
             LimitTyping(pEdit, nMaxChars);
@@ -116,7 +117,7 @@ void TdDdvMaxChars(CTdDataExchange& dx, const std::string& strValue, int nMaxCha
     }
     // Counted in characters as the user sees them.
     if (QString::fromStdString(strValue).size() > nMaxChars) {
-        TdMessageBox(MaxCharsPrompt(nMaxChars), TDMB_OK | TDMB_ICONEXCLAMATION);
+        TdMessageBox(MaxCharsPrompt(nMaxChars).toStdString(), TDMB_OK | TDMB_ICONEXCLAMATION);
         dx.Fail(dx.GetLastControl());
     }
 }
@@ -126,14 +127,14 @@ void TdDdvMinMaxInt(CTdDataExchange& dx, int nValue, int nMin, int nMax) {
     if (dx.HasFailed() || !dx.IsSaving())
         return;
     if (nValue < nMin || nValue > nMax) {
-        TdMessageBox(MinMaxIntPrompt(nMin, nMax), TDMB_OK | TDMB_ICONEXCLAMATION);
+        TdMessageBox(MinMaxIntPrompt(nMin, nMax).toStdString(), TDMB_OK | TDMB_ICONEXCLAMATION);
         dx.Fail(dx.GetLastControl());
     }
 }
 
 bool TdDdvMinMaxInt(CTdDlgBase& dlg, int nId, int nValue, int nMin, int nMax) {
     CTdDataExchange dx(dlg, true);
-    dx.SetLastControl(dlg.GetDlgItem(nId));
+    dx.SetLastControl(nId);
     TdDdvMinMaxInt(dx, nValue, nMin, nMax);
     return !dx.HasFailed();
 }

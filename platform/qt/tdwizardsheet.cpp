@@ -1,6 +1,8 @@
 #include "tdwizardsheet.h"
 
 #include "tdpage.h"
+#include "tdqtresources.h"
+#include "tdqtwindow.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -10,13 +12,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CTdWizardSheet::CTdWizardSheet(const QString& strCaption, QWidget* pParent)
-    : QDialog(pParent), m_pPageArea(new QWidget(this)),
+CTdSheetWindow::CTdSheetWindow(CTdWizardSheet& sheet, const QString& strCaption)
+    : m_sheet(sheet), m_pPageArea(new QWidget(this)),
       m_pBack(new QPushButton(QCoreApplication::translate("CTdWizardSheet", "< Back"), this)),
       m_pNext(new QPushButton(QCoreApplication::translate("CTdWizardSheet", "Next >"), this)),
       m_pFinish(new QPushButton(QCoreApplication::translate("CTdWizardSheet", "Finish"), this)),
-      m_pCancel(new QPushButton(QCoreApplication::translate("CTdWizardSheet", "Cancel"), this)),
-      m_strCaption(strCaption) {
+      m_pCancel(new QPushButton(QCoreApplication::translate("CTdWizardSheet", "Cancel"), this)) {
     setWindowTitle(strCaption);
     // No help button: the wizard offers no help.
     setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::WindowContextHelpButtonHint);
@@ -46,12 +47,49 @@ CTdWizardSheet::CTdWizardSheet(const QString& strCaption, QWidget* pParent)
     pLayout->addLayout(pButtons);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_pBack, &QPushButton::clicked, this, &CTdWizardSheet::OnBack);
-    connect(m_pNext, &QPushButton::clicked, this, &CTdWizardSheet::OnNext);
-    connect(m_pFinish, &QPushButton::clicked, this, &CTdWizardSheet::OnFinish);
+    connect(m_pBack, &QPushButton::clicked, this, [this] { m_sheet.OnBack(); });
+    connect(m_pNext, &QPushButton::clicked, this, [this] { m_sheet.OnNext(); });
+    connect(m_pFinish, &QPushButton::clicked, this, [this] { m_sheet.OnFinish(); });
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CTdSheetWindow::showEvent(QShowEvent* pEvent) {
+    if (m_sheet.GetActiveIndex() < 0) {
+        m_sheet.SetActivePage(0);
+        // The pages set the sheet's size only now; apply it at once, so that
+        // the dialog is centred with its final size, inside the screen's
+        // available area, rather than with the size it had before.
+        if (layout())
+            layout()->activate();
+    }
+    QDialog::showEvent(pEvent);
+}
+
+void CTdSheetWindow::keyPressEvent(QKeyEvent* pEvent) {
+    // Help is not offered: F1 is swallowed.
+    if (pEvent->key() == Qt::Key_F1) {
+        pEvent->accept();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+bool CTdSheetWindow::event(QEvent* pEvent) {
+    if (pEvent->type() == QEvent::WhatsThisClicked || pEvent->type() == QEvent::EnterWhatsThisMode)
+        return true;
+    return QDialog::event(pEvent);
+}
+
+CTdSheetWindow* GetTdQtSheet(const CTdWizardSheet& sheet) {
+    return &sheet.GetWindow();
+}
+
+CTdWizardSheet::CTdWizardSheet(const std::string& strCaption)
+    : m_pWindow(std::make_unique<CTdSheetWindow>(*this, QString::fromStdString(strCaption))) {
     ApplyWizardButtons(0);
 }
+
+CTdWizardSheet::~CTdWizardSheet() = default;
 
 void CTdWizardSheet::AddPage(CTdPage* pPage) {
     m_apPages.push_back(pPage);
@@ -65,96 +103,76 @@ CTdPage* CTdWizardSheet::GetActivePage() const {
     return GetPage(m_nActive);
 }
 
+void CTdWizardSheet::SetIcon(int nId) {
+    m_pWindow->setWindowIcon(LoadTdIcon(nId));
+}
+
 void CTdWizardSheet::SetWizardButtons(unsigned nFlags) {
+    // The window is the context: a request still queued when the sheet goes
+    // is dropped with it.
     QMetaObject::invokeMethod(
-        this, [this, nFlags] { ApplyWizardButtons(nFlags); }, Qt::QueuedConnection);
+        m_pWindow.get(), [this, nFlags] { ApplyWizardButtons(nFlags); }, Qt::QueuedConnection);
 }
 
 void CTdWizardSheet::ApplyWizardButtons(unsigned nFlags) {
     m_nButtons = nFlags;
-    m_pBack->setEnabled(nFlags & TDWIZB_BACK);
-    m_pNext->setEnabled(nFlags & TDWIZB_NEXT);
-    m_pFinish->setEnabled(nFlags & TDWIZB_FINISH);
+    CTdSheetWindow& window = *m_pWindow;
+    window.GetBackButton()->setEnabled(nFlags & TDWIZB_BACK);
+    window.GetNextButton()->setEnabled(nFlags & TDWIZB_NEXT);
+    window.GetFinishButton()->setEnabled(nFlags & TDWIZB_FINISH);
     // Enter presses the button that moves the wizard on.
-    m_pNext->setDefault(nFlags & TDWIZB_NEXT);
-    m_pFinish->setDefault(!(nFlags & TDWIZB_NEXT) && (nFlags & TDWIZB_FINISH));
-}
-
-void CTdWizardSheet::FitToPages() {
-    QSize size;
-    for (CTdPage* pPage : m_apPages) {
-        pPage->CreatePage(this, m_pPageArea);
-        size = size.expandedTo(pPage->size());
-    }
-    m_pPageArea->setFixedSize(size);
+    window.GetNextButton()->setDefault(nFlags & TDWIZB_NEXT);
+    window.GetFinishButton()->setDefault(!(nFlags & TDWIZB_NEXT) && (nFlags & TDWIZB_FINISH));
 }
 
 bool CTdWizardSheet::SetActivePage(int nIndex) {
     CTdPage* pPage = GetPage(nIndex);
     if (!pPage)
         return false;
-    if (!m_pPageArea->minimumWidth())
-        FitToPages();
+    CTdSheetWindow& window = *m_pWindow;
+    QWidget* pPageArea = window.GetPageArea();
+    if (!pPageArea->minimumWidth()) {
+        QSize size;
+        for (CTdPage* pEach : m_apPages) {
+            pEach->CreatePage(this);
+            size = size.expandedTo(GetTdQtWidget(*pEach)->size());
+        }
+        pPageArea->setFixedSize(size);
+    }
     CTdPage* pOld = GetActivePage();
     // Hiding a page that holds the focus makes Qt pass it on by itself, often
     // to a widget of the new page chosen before the page filled its controls
     // (such as a radio button that is about to be unchecked). The sheet
     // holds the focus meanwhile, so that only the page's own choice counts.
-    setFocus(Qt::OtherFocusReason);
+    window.setFocus(Qt::OtherFocusReason);
     m_nActive = nIndex;
-    pPage->move(0, 0);
-    pPage->show();
+    QWidget* pPageWidget = GetTdQtWidget(*pPage);
+    pPageWidget->move(0, 0);
+    pPageWidget->show();
     if (pOld && pOld != pPage)
-        pOld->hide();
-    setWindowTitle(pPage->GetTitle());
+        GetTdQtWidget(*pOld)->hide();
+    window.setWindowTitle(QString::fromStdString(pPage->GetTitle()));
     if (!pPage->OnSetActive())
         return false;
     // The page may have placed the focus itself; otherwise its first tab
     // stop gets it, so that the wizard works from the keyboard.
-    QWidget* pFocus = focusWidget();
+    QWidget* pFocus = window.focusWidget();
     const bool bPagePlacedFocus =
-        pFocus && pPage->isAncestorOf(pFocus) && pFocus->isVisible() && pFocus->isEnabled();
+        pFocus && pPageWidget->isAncestorOf(pFocus) && pFocus->isVisible() && pFocus->isEnabled();
     if (!bPagePlacedFocus) {
-        if (QWidget* pFirst = pPage->GetFirstTabStop())
+        if (QWidget* pFirst = pPage->GetWindow().GetFirstTabStop())
             pFirst->setFocus(Qt::TabFocusReason);
-        else if (m_pNext->isEnabled())
-            m_pNext->setFocus(Qt::TabFocusReason);
+        else if (window.GetNextButton()->isEnabled())
+            window.GetNextButton()->setFocus(Qt::TabFocusReason);
     }
     // The focus frame shows from the first page on, as after a Tab: the
     // wizard is meant to be worked from the keyboard.
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
     return true;
 }
 
 int CTdWizardSheet::DoModal() {
-    return exec();
-}
-
-void CTdWizardSheet::showEvent(QShowEvent* pEvent) {
-    if (m_nActive < 0) {
-        SetActivePage(0);
-        // The pages set the sheet's size only now; apply it at once, so that
-        // the dialog is centred with its final size, inside the screen's
-        // available area, rather than with the size it had before.
-        if (layout())
-            layout()->activate();
-    }
-    QDialog::showEvent(pEvent);
-}
-
-void CTdWizardSheet::keyPressEvent(QKeyEvent* pEvent) {
-    // Help is not offered: F1 is swallowed.
-    if (pEvent->key() == Qt::Key_F1) {
-        pEvent->accept();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
-}
-
-bool CTdWizardSheet::event(QEvent* pEvent) {
-    if (pEvent->type() == QEvent::WhatsThisClicked || pEvent->type() == QEvent::EnterWhatsThisMode)
-        return true;
-    return QDialog::event(pEvent);
+    return m_pWindow->exec();
 }
 
 void CTdWizardSheet::Navigate(int nStep) {
@@ -182,5 +200,5 @@ void CTdWizardSheet::OnFinish() {
     if (!(m_nButtons & TDWIZB_FINISH) || !pPage)
         return;
     if (pPage->OnWizardFinish())
-        accept();
+        m_pWindow->accept();
 }

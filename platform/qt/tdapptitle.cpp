@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-QString GetTdAppTitle() {
+std::string GetTdAppTitle() {
     // Only the last extension goes: "td.wizard.exe" is titled "td.wizard".
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }
