@@ -22,18 +22,33 @@ enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
 // Fewest digits right of the decimal point; the most is the model's kMaxFieldDigits.
 constexpr int kMinDigits = 0;
 
-// Format code (high nibble of the format byte) of a data and display format; 0 for None.
+// The format codes (high nibble of the format byte) and the choice of the
+// two radio groups that stands for each; code 0 is None.
+struct CFormatChoice {
+    int nCode;
+    int nDataFormat;
+    int nDisplayFormat;
+};
+constexpr CFormatChoice kFormatChoices[] = {
+    {1, kDataWord, kDisplaySigned},   {2, kDataDWord, kDisplaySigned},
+    {3, kDataWord, kDisplayUnsigned}, {4, kDataDWord, kDisplayUnsigned},
+    {5, kDataDWord, kDisplayReal},
+};
+
+// Format code of a data and display format; 0 for None.
 int FormatCode(int nDataFormat, int nDisplayFormat) {
-    switch (nDataFormat) {
-    case kDataWord:
-        return nDisplayFormat == kDisplaySigned ? 1 : 3;
-    case kDataDWord:
-        if (nDisplayFormat == kDisplayUnsigned)
-            return 4;
-        return nDisplayFormat == kDisplayReal ? 5 : 2;
-    default:
-        return 0;
+    // A choice the table lacks (Real on a word, or nothing checked) counts
+    // as unsigned on a word and as signed on a double word.
+    if (nDataFormat == kDataWord && nDisplayFormat != kDisplaySigned)
+        nDisplayFormat = kDisplayUnsigned;
+    if (nDataFormat == kDataDWord && nDisplayFormat != kDisplayUnsigned &&
+        nDisplayFormat != kDisplayReal)
+        nDisplayFormat = kDisplaySigned;
+    for (const CFormatChoice& choice : kFormatChoices) {
+        if (choice.nDataFormat == nDataFormat && choice.nDisplayFormat == nDisplayFormat)
+            return choice.nCode;
     }
+    return 0;
 }
 
 } // namespace
@@ -107,31 +122,14 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
     // Without password protection a field cannot ask for the password.
     m_bEditPassword = (m_bGlobalPassword && (nControl & kCtrlPassword)) ? 1 : 0;
     m_bAck = m_bMsgAckIn ? 1 : 0;
-    switch (GetFormatCode(nFormat)) {
-    case 1:
-        m_nDataFormat = kDataWord;
-        m_nDisplayFormat = kDisplaySigned;
-        break;
-    case 2:
-        m_nDataFormat = kDataDWord;
-        m_nDisplayFormat = kDisplaySigned;
-        break;
-    case 3:
-        m_nDataFormat = kDataWord;
-        m_nDisplayFormat = kDisplayUnsigned;
-        break;
-    case 4:
-        m_nDataFormat = kDataDWord;
-        m_nDisplayFormat = kDisplayUnsigned;
-        break;
-    case 5:
-        m_nDataFormat = kDataDWord;
-        m_nDisplayFormat = kDisplayReal;
-        break;
-    default:
-        m_nDataFormat = kDataNone;
-        m_nDisplayFormat = kDisplaySigned;
-        break;
+    // An unknown code shows as None.
+    m_nDataFormat = kDataNone;
+    m_nDisplayFormat = kDisplaySigned;
+    for (const CFormatChoice& choice : kFormatChoices) {
+        if (choice.nCode == GetFormatCode(nFormat)) {
+            m_nDataFormat = choice.nDataFormat;
+            m_nDisplayFormat = choice.nDisplayFormat;
+        }
     }
     m_nDigits = GetFormatDigits(nFormat);
     m_strPassword = FormatPassword(m_nGlobalPassword);

@@ -128,17 +128,17 @@ bool CTdDlgBase::IsDlgItemEnabled(int nId) const {
     return pWidget && pWidget->isEnabled();
 }
 
-void CTdDlgBase::SetDlgItemText(int nId, const std::string& strUtf8) {
+void CTdDlgBase::SetDlgItemText(int nId, const std::string& strText) {
     QWidget* pWidget = m_pWindow->GetDlgItem(nId);
-    const QString strText = QString::fromStdString(strUtf8);
+    const QString strQText = QString::fromStdString(strText);
     if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
-        pLabel->setText(strText);
+        pLabel->setText(strQText);
     else if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
-        pEdit->setText(strText);
+        pEdit->setText(strQText);
     else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
-        pButton->setText(strText);
+        pButton->setText(strQText);
     else if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
-        pGroup->setTitle(strText);
+        pGroup->setTitle(strQText);
 }
 
 bool CTdDlgBase::IsDlgButtonChecked(int nId) const {
