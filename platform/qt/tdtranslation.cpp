@@ -15,9 +15,21 @@ public:
     bool m_bQt = false;
 };
 
+// Outside any namespace, as the resource registration requires: the
+// catalogue is compiled into this static library, and only a call keeps it
+// from being left out of the program.
+static void InitTdCatalogue() {
+    static const bool bDone = [] {
+        Q_INIT_RESOURCE(tdwizard_i18n);
+        return true;
+    }();
+    static_cast<void>(bDone);
+}
+
 CTdTranslationScope::CTdTranslationScope(const std::vector<std::string>& aUiLanguages)
     : m_pImpl(std::make_unique<CImpl>()) {
     CImpl& impl = *m_pImpl;
+    InitTdCatalogue();
     for (const std::string& strLanguage : aUiLanguages) {
         // QLocale turns "de-AT" and "de_AT.UTF-8" alike into a locale whose
         // names are tried from the most specific down to "de".
