@@ -7,8 +7,8 @@
 #include "tdcfgformat.h"
 #include "tdcfglatin1.h"
 #include "tdcfgruns.h"
-#include "tdcfgtext.h"
 #include "tdcfgsavedlg.h"
+#include "tdcfgtext.h"
 #include "tdclipboard.h"
 #include "tdddx.h"
 #include "tdembeddeddatadlg.h"
@@ -141,10 +141,11 @@ bool CTdCfgPage7::OnWizardFinish() {
         }
         data.m_strFileName = strOther;
     }
-    TdMessageBox(FillTdText(TranslateTd("CTdCfgPage7",
-                                        TD_TR("CTdCfgPage7", "The file %1 was created successfully!")),
-                            {data.m_strFileName}),
-                 kTdCaption, TDMB_OK);
+    TdMessageBox(
+        FillTdText(TranslateTd("CTdCfgPage7",
+                               TD_TR("CTdCfgPage7", "The file %1 was created successfully!")),
+                   {data.m_strFileName}),
+        kTdCaption, TDMB_OK);
     return true;
 }
 
@@ -571,9 +572,8 @@ void CTdCfgPage7::AnnounceContext() {
     // A reader speaks a change of the focused cell's description: on
     // entering the page, on every step to another message and on switching
     // the mode, the user hears where the message stands.
-    const std::string strContext =
-        FillTdText(TranslateTd("CTdCfgPage7", TD_TR("CTdCfgPage7", "%1, %2, enable bit %3, %4")),
-                   {TrimTdText(GetDlgItemText(IDC_P7_GROUP)), m_strMsgAddress, m_strEnableBit,
-                    GetModeName()});
+    const std::string strContext = FillTdText(
+        TranslateTd("CTdCfgPage7", TD_TR("CTdCfgPage7", "%1, %2, enable bit %3, %4")),
+        {TrimTdText(GetDlgItemText(IDC_P7_GROUP)), m_strMsgAddress, m_strEnableBit, GetModeName()});
     m_aCells[m_nCurCell]->ShowContext(strContext);
 }

@@ -44,8 +44,8 @@ TEST(TdCfgText, FollowingReasonsAreJoined) {
 
 TEST(TdCfgText, TrimCutsBlanksAtBothEndsOnly) {
     const std::pair<const char*, const char*> aCases[] = {
-        {"", ""}, {" \t\r\n", ""}, {" Message 1 of 10 ", "Message 1 of 10"}, {"a  b", "a  b"},
-        {"\tx\n", "x"},
+        {"", ""},         {" \t\r\n", ""}, {" Message 1 of 10 ", "Message 1 of 10"},
+        {"a  b", "a  b"}, {"\tx\n", "x"},
     };
     for (const auto& [pszIn, pszWant] : aCases)
         EXPECT_EQ(TrimTdText(pszIn), pszWant) << '"' << pszIn << '"';

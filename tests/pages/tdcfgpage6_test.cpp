@@ -324,7 +324,7 @@ TEST_F(Page6Test, LeavingChecksTheLayout) {
                     break;
                 case Outcome::PastEnd:
                     EXPECT_EQ(box.strText, "Please enter an integer between 0 and " +
-                                                             std::to_string(c.nMaxStart) + ".");
+                                               std::to_string(c.nMaxStart) + ".");
                     break;
                 default:
                     EXPECT_EQ(box.strText, kInteger);
