@@ -80,7 +80,8 @@ public:
     virtual bool SelectListEntry(int nId, const std::string& strText) = 0;
 
     // The text control nId shows: an edit's or a static's text, a list's
-    // entry, a button's caption; "" when there is no such control.
+    // entry, a button's or a group box's caption; "" when there is no such
+    // control.
     virtual std::string GetText(int nId) = 0;
     // The entries of list nId, in their order.
     virtual std::vector<std::string> GetListEntries(int nId) = 0;
@@ -89,6 +90,9 @@ public:
     virtual std::string GetSelectedText(int nId) = 0;
     virtual int GetCaret(int nId) = 0;
     virtual bool IsEnabled(int nId) = 0;
+    // An edit that refuses typing, such as a character cell of a field;
+    // false when nId is no edit.
+    virtual bool IsReadOnly(int nId) = 0;
     // Shown on the top window (on the active page of the wizard).
     virtual bool IsVisible(int nId) = 0;
     // A radio button or check box that is checked.
@@ -105,6 +109,11 @@ public:
     virtual int GetActivePage() = 0;
     // The top window's caption.
     virtual std::string GetCaption() = 0;
+
+    // The clipboard's text as UTF-8, and the text put there as another
+    // program would (an empty text leaves the clipboard empty).
+    virtual std::string GetClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& strText) = 0;
 
     // Makes the top window active and waits until it is; false when no
     // window shows or it never becomes active.

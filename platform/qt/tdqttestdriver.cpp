@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -243,6 +245,8 @@ std::string CTdQtTestDriver::GetText(int nId) {
         return pList->currentText().toStdString();
     if (auto* pButton = qobject_cast<QAbstractButton*>(pControl))
         return pButton->text().toStdString();
+    if (auto* pGroup = qobject_cast<QGroupBox*>(pControl))
+        return pGroup->title().toStdString();
     return {};
 }
 
@@ -268,6 +272,11 @@ int CTdQtTestDriver::GetCaret(int nId) {
 bool CTdQtTestDriver::IsEnabled(int nId) {
     const QWidget* pControl = FindControl(nId);
     return pControl && pControl->isEnabled();
+}
+
+bool CTdQtTestDriver::IsReadOnly(int nId) {
+    const auto* pEdit = qobject_cast<QLineEdit*>(FindControl(nId));
+    return pEdit && pEdit->isReadOnly();
 }
 
 bool CTdQtTestDriver::IsVisible(int nId) {
@@ -330,6 +339,18 @@ int CTdQtTestDriver::GetActivePage() {
 std::string CTdQtTestDriver::GetCaption() {
     const QWidget* pTop = GetTopWindow();
     return pTop ? pTop->windowTitle().toStdString() : std::string();
+}
+
+std::string CTdQtTestDriver::GetClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void CTdQtTestDriver::SetClipboardText(const std::string& strText) {
+    if (strText.empty())
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setText(QString::fromStdString(strText));
+    ProcessEvents();
 }
 
 bool CTdQtTestDriver::ActivateTopWindow() {

@@ -26,6 +26,7 @@ public:
     std::string GetSelectedText(int nId) override;
     int GetCaret(int nId) override;
     bool IsEnabled(int nId) override;
+    bool IsReadOnly(int nId) override;
     bool IsVisible(int nId) override;
     bool IsChecked(int nId) override;
     int GetFocusId() override;
@@ -34,6 +35,9 @@ public:
     bool IsWizardButtonEnabled(const std::string& strName) override;
     int GetActivePage() override;
     std::string GetCaption() override;
+
+    std::string GetClipboardText() override;
+    void SetClipboardText(const std::string& strText) override;
 
     bool ActivateTopWindow() override;
     void PostCall(std::function<void()> fnCall) override;
