@@ -1,6 +1,8 @@
 // What a screen reader is told, read as it reads it: through the accessible
 // interfaces Qt gives every widget, the same that go out on the desktop's
 // accessibility bus.
+// They measure Qt's accessibility itself, so they stay on Qt and do not go
+// through the test driver: another backend has its own accessibility checks.
 
 #include "page7fixture.h"
 #include "resource.h"

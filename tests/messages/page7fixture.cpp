@@ -25,19 +25,17 @@ CTdCfgPage7& Page7Test::Open(const std::function<void(CTdCfgData&)>& fnSetUp) {
 void Page7Test::Press(std::string_view strKeys) {
     static const struct {
         std::string_view strToken;
-        Qt::Key eKey;
-    } kTokens[] = {{"<L>", Qt::Key_Left},
-                   {"<R>", Qt::Key_Right},
-                   {"<B>", Qt::Key_Backspace},
-                   {"<D>", Qt::Key_Delete},
-                   {"<I>", Qt::Key_Insert}};
+        ETdTestKey eKey;
+    } kTokens[] = {{"<L>", ETdTestKey::Left},
+                   {"<R>", ETdTestKey::Right},
+                   {"<B>", ETdTestKey::Backspace},
+                   {"<D>", ETdTestKey::Delete},
+                   {"<I>", ETdTestKey::Insert}};
     while (!strKeys.empty()) {
-        QWidget* pFocus = QApplication::focusWidget();
-        ASSERT_NE(pFocus, nullptr);
         bool bToken = false;
         for (const auto& token : kTokens) {
             if (strKeys.starts_with(token.strToken)) {
-                QTest::keyClick(pFocus, token.eKey);
+                Driver().PressKey(token.eKey);
                 strKeys.remove_prefix(token.strToken.size());
                 bToken = true;
                 break;
@@ -51,15 +49,21 @@ void Page7Test::Press(std::string_view strKeys) {
 }
 
 void Page7Test::TypeKey(char16_t ch) {
-    QWidget* pFocus = QApplication::focusWidget();
-    ASSERT_NE(pFocus, nullptr);
-    const QChar qch(ch);
-    QTest::sendKeyEvent(QTest::Click, pFocus, static_cast<Qt::Key>(qch.toUpper().unicode()),
-                        QString(qch), Qt::NoModifier);
+    ASSERT_NE(Driver().GetFocusId(), -1) << "no control has the focus";
+    Driver().TypeText(Utf8Of(ch));
 }
 
-void Page7Test::ClickCell(int nIndex) const {
-    QTest::mouseClick(Cell(nIndex), Qt::LeftButton);
+void Page7Test::ClickCell(int nIndex) {
+    EXPECT_TRUE(Driver().ClickControl(CellId(nIndex))) << "cell " << nIndex;
+}
+
+int Page7Test::FocusCell() {
+    const int nId = Driver().GetFocusId();
+    for (int k = 0; k < kMessageBytes; ++k) {
+        if (CellId(k) == nId)
+            return k;
+    }
+    return -1;
 }
 
 std::string Page7Test::Shown() const {
@@ -89,10 +93,10 @@ void Page7Test::ScriptFieldDialog(CTdModalScript& script,
 }
 
 void Page7Test::ClickIn(CTdEmbeddedDataDlg& dlg, int nId) {
-    QWidget* pControl = GetTdQtDlgItem(dlg, nId);
-    ASSERT_NE(pControl, nullptr) << nId;
-    ASSERT_TRUE(pControl->isVisible()) << nId;
-    QTest::mouseClick(pControl, Qt::LeftButton);
+    // The dialog is the top window, which the driver works.
+    ASSERT_NE(GetTdQtDlgItem(dlg, nId), nullptr) << nId;
+    ASSERT_TRUE(Driver().IsVisible(nId)) << nId;
+    EXPECT_TRUE(Driver().ClickControl(nId)) << nId;
 }
 
 void Page7Test::Reactivate() const {
@@ -102,8 +106,23 @@ void Page7Test::Reactivate() const {
 
 void Page7Test::EmbeddedDataAt(int nIndex) {
     ClickCell(nIndex);
-    QTest::mouseClick(Button(IDC_P7_EMBEDDED), Qt::LeftButton);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_EMBEDDED));
     Reactivate();
+}
+
+std::string Utf8Of(char16_t ch) {
+    std::string str;
+    if (ch < 0x80) {
+        str += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        str += static_cast<char>(0xC0 | (ch >> 6));
+        str += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        str += static_cast<char>(0xE0 | (ch >> 12));
+        str += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        str += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+    return str;
 }
 
 std::string Msg(std::string_view strRow1, std::string_view strRow2) {

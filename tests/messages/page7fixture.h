@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resource.h"
 #include "tdcfgpage7.h"
 #include "tdembeddeddatadlg.h"
 #include "tdqtcharcell.h"
@@ -23,13 +24,18 @@ protected:
     // The widget of character cell nIndex.
     QLineEdit* Cell(int nIndex) const { return GetTdQtCellWidget(Page().GetCell(nIndex)); }
 
-    // Sends keys to the focused widget: characters as typed, and <L>, <R>,
-    // <B>, <D>, <I> for Left, Right, Backspace, Delete and Insert.
+    // Sends keys through the driver to the focus control: characters
+    // (Latin-1 bytes) as typed, and <L>, <R>, <B>, <D>, <I> for Left, Right,
+    // Backspace, Delete and Insert.
     static void Press(std::string_view strKeys);
     // One typed character, any Unicode code point below 0x10000.
     static void TypeKey(char16_t ch);
     // Clicks cell nIndex, which puts the cursor there.
-    void ClickCell(int nIndex) const;
+    static void ClickCell(int nIndex);
+    // The control id of cell nIndex (0..39, row 1 first).
+    static int CellId(int nIndex) { return IDC_P7_CELLS[nIndex]; }
+    // The cell with the keyboard focus (the cursor), or -1 for none.
+    static int FocusCell();
     // The working copy of the message on screen as 40 bytes.
     std::string Shown() const;
     // Message i of the record as 40 bytes.
@@ -53,5 +59,11 @@ protected:
 std::string Msg(std::string_view strRow1, std::string_view strRow2 = {});
 // Puts the 40 bytes of Msg into message i of the record.
 void SetMsg(CTdCfgData& data, int i, const std::string& strMsg);
+// A character as UTF-8, as the driver reads a control's text.
+std::string Utf8Of(char16_t ch);
+// What a cell shows for message byte b (Latin-1), as UTF-8.
+inline std::string CellTextOf(unsigned char b) {
+    return Utf8Of(b);
+}
 // Message bytes printed readably, for failure output.
 std::string Readable(const std::string& strMsg);

@@ -2,13 +2,6 @@
 #include "resource.h"
 #include "tdmodalscript.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,7 +49,7 @@ const UndoCase kUndoCases[] = {
 struct Screen {
     std::string strMsg;
     bool bAck = false;
-    std::vector<QString> astrCells;
+    std::vector<std::string> astrCells; // UTF-8
     std::vector<bool> abReadOnly;
 };
 
@@ -65,8 +58,8 @@ protected:
     Screen Capture() const {
         Screen screen{Shown(), Page().GetWorkingAck(), {}, {}};
         for (int k = 0; k < kMessageBytes; ++k) {
-            screen.astrCells.push_back(Cell(k)->text());
-            screen.abReadOnly.push_back(Cell(k)->isReadOnly());
+            screen.astrCells.push_back(Driver().GetText(CellId(k)));
+            screen.abReadOnly.push_back(Driver().IsReadOnly(CellId(k)));
         }
         return screen;
     }
@@ -78,7 +71,7 @@ protected:
         EXPECT_EQ(now.astrCells, want.astrCells);
         EXPECT_EQ(now.abReadOnly, want.abReadOnly);
         EXPECT_EQ(Page().GetCurCell(), nCursor);
-        EXPECT_EQ(QApplication::focusWidget(), Cell(nCursor));
+        EXPECT_EQ(FocusCell(), nCursor);
     }
 };
 
@@ -104,8 +97,8 @@ TEST_P(Page7Undo, UndoesToTheStartAndRedoesToTheEnd) {
             anBefore.push_back(Page().GetCurCell());
             Press(step.pszKeys);
             if (step.pszPaste) {
-                QGuiApplication::clipboard()->setText(QString::fromLatin1(step.pszPaste));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+                Driver().SetClipboardText(step.pszPaste);
+                Driver().PressChar('V', TDTEST_CTRL);
             }
         }
         if (!step.anDialogClicks.empty())
@@ -122,23 +115,22 @@ TEST_P(Page7Undo, UndoesToTheStartAndRedoesToTheEnd) {
     // Undo from the grid, or from the button that opened the dialog.
     for (int i = nSteps - 1; i >= 0; --i) {
         SCOPED_TRACE("undo of step " + std::to_string(i + 1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        Driver().PressChar('Z', TDTEST_CTRL);
         ExpectScreen(aScreens[i], anBefore[i]);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    Driver().PressChar('Z', TDTEST_CTRL);
     ExpectScreen(aScreens[0], anBefore[0]);
 
     // Both redo keys, taking turns.
     for (int i = 0; i < nSteps; ++i) {
         SCOPED_TRACE("redo of step " + std::to_string(i + 1));
         if (i % 2 == 0)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+            Driver().PressChar('Y', TDTEST_CTRL);
         else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
-                            Qt::ControlModifier | Qt::ShiftModifier);
+            Driver().PressChar('Z', TDTEST_CTRL | TDTEST_SHIFT);
         ExpectScreen(aScreens[i + 1], anAfter[i]);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    Driver().PressChar('Y', TDTEST_CTRL);
     ExpectScreen(aScreens.back(), anAfter.back());
     EXPECT_TRUE(script.GetBoxes().empty());
 }
@@ -155,30 +147,30 @@ TEST_F(Page7Test, UndoStepsToTheMessageChanged) {
     });
     ClickCell(5);
     Press("-one");
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
+    Driver().PressKey(ETdTestKey::PageDown);
     ASSERT_EQ(page.GetCurMsg(), 2);
     ClickCell(4);
     Press("<D>");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("thir")));
     EXPECT_EQ(page.GetHistory().GetCount(), 2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    Driver().PressChar('Z', TDTEST_CTRL);
     EXPECT_EQ(page.GetCurMsg(), 2);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("third")));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    Driver().PressChar('Z', TDTEST_CTRL);
     EXPECT_EQ(page.GetCurMsg(), 0);
-    EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 1 of 3");
+    EXPECT_EQ(Driver().GetText(IDC_P7_GROUP), "Message 1 of 3");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("first")));
     EXPECT_EQ(page.GetCurCell(), 5);
-    EXPECT_EQ(QApplication::focusWidget(), Cell(5));
+    EXPECT_EQ(FocusCell(), 5);
     EXPECT_EQ(Saved(2), Msg("third"));
-    EXPECT_TRUE(Button(IDC_P7_NEXT)->isEnabled());
-    EXPECT_FALSE(Button(IDC_P7_PREVIOUS)->isEnabled());
+    EXPECT_TRUE(Driver().IsEnabled(IDC_P7_NEXT));
+    EXPECT_FALSE(Driver().IsEnabled(IDC_P7_PREVIOUS));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    Driver().PressChar('Y', TDTEST_CTRL);
     EXPECT_EQ(page.GetCurMsg(), 0);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("first-one")));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    Driver().PressChar('Y', TDTEST_CTRL);
     EXPECT_EQ(page.GetCurMsg(), 2);
     EXPECT_EQ(Saved(0), Msg("first-one"));
     EXPECT_EQ(Readable(Shown()), Readable(Msg("thir")));
@@ -200,7 +192,7 @@ TEST_F(Page7Test, TypedCharactersMergeIntoOneStep) {
         CTdCfgPage7& page = Open();
         Press(c.pszKeys);
         EXPECT_EQ(page.GetHistory().GetCount(), c.nSteps);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        Driver().PressChar('Z', TDTEST_CTRL);
         EXPECT_EQ(Readable(Shown()), Readable(Msg(c.pszAfterOneUndo)));
         m_pWizard.reset();
     }
@@ -211,7 +203,7 @@ TEST_F(Page7Test, TypedCharactersMergeIntoOneStep) {
     ClickCell(10);
     Press("cd");
     EXPECT_EQ(page.GetHistory().GetCount(), 2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    Driver().PressChar('Z', TDTEST_CTRL);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("abmp")));
     EXPECT_EQ(page.GetCurCell(), 10);
 }
@@ -227,12 +219,7 @@ TEST_F(Page7Test, HistoryIsDiscardedWhenTheMessagesChangeElsewhere) {
         {"nothing changed", [] {}, true},
         {"count", [this] { TypeInto(IDC_P5_COUNT, "4"); }, false},
         {"count typed again", [this] { TypeInto(IDC_P5_COUNT, "3"); }, true},
-        {"size",
-         [this] {
-             QTest::mouseClick(FindControl<QRadioButton>(m_pWizard.get(), IDC_P5_MODE20),
-                               Qt::LeftButton);
-         },
-         false},
+        {"size", [] { EXPECT_TRUE(Driver().ClickControl(IDC_P5_MODE20)); }, false},
         {"file read",
          [this] {
              const std::string strPath = PathOf("other.awl");
@@ -246,7 +233,7 @@ TEST_F(Page7Test, HistoryIsDiscardedWhenTheMessagesChangeElsewhere) {
         CTdModalScript script;
         CTdCfgPage7& page = Open();
         Press("abc");
-        QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+        EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
         Back();
         Back();
         ASSERT_EQ(m_pWizard->GetActiveIndex(), 4);
@@ -256,7 +243,7 @@ TEST_F(Page7Test, HistoryIsDiscardedWhenTheMessagesChangeElsewhere) {
         ASSERT_EQ(m_pWizard->GetActiveIndex(), 6);
         const std::string strBefore = Saved(0);
         EXPECT_EQ(page.GetHistory().CanUndo(), c.bKept);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        Driver().PressChar('Z', TDTEST_CTRL);
         EXPECT_EQ(page.GetCurMsg(), c.bKept ? 0 : 1);
         if (c.bKept)
             EXPECT_EQ(Readable(Shown()), Readable(Msg("")));

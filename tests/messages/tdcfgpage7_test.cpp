@@ -3,24 +3,16 @@
 #include "tdmodalscript.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QDir>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <string>
 
 namespace {
 
 // A signed word field (control 0x10, format 0x11, two data bytes) after "Temp ".
 const std::string kTempRow = std::string("Temp \x10\x11~~ degC");
-
-QString LabelText(QWidget* pRoot, int nId) {
-    auto* pLabel = FindControl<QLabel>(pRoot, nId);
-    return pLabel ? pLabel->text() : QString();
-}
 
 struct TypingCase {
     const char* pszName;
@@ -77,15 +69,16 @@ TEST_P(Page7Typing, ChangesTheMessageBytes) {
     Press(c.pszKeys);
     EXPECT_EQ(Readable(Shown()), Readable(Msg(c.strWant1, c.strWant2)));
     EXPECT_EQ(page.GetCurCell(), c.nCursor);
-    EXPECT_EQ(QApplication::focusWidget(), Cell(c.nCursor));
+    EXPECT_EQ(FocusCell(), c.nCursor);
     // The grid shows the bytes: characters in editable cells, fields blank
     // and read-only.
     const std::string strMsg = Shown();
     for (int k = 0; k < kMessageBytes; ++k) {
         const auto b = static_cast<unsigned char>(strMsg[k]);
         const bool bField = IsInField(GetConstMessageRow(page.GetWorkingMessage(), k / 20), k % 20);
-        EXPECT_EQ(Cell(k)->text(), bField ? QString() : QString(QChar(b))) << "cell " << k;
-        EXPECT_EQ(Cell(k)->isReadOnly(), bField) << "cell " << k;
+        EXPECT_EQ(Driver().GetText(CellId(k)), bField ? std::string() : CellTextOf(b))
+            << "cell " << k;
+        EXPECT_EQ(Driver().IsReadOnly(CellId(k)), bField) << "cell " << k;
     }
     EXPECT_TRUE(script.GetBoxes().empty());
 }
@@ -98,13 +91,13 @@ TEST_F(Page7Test, ShowsAFieldAsBlankReadOnlyCells) {
     CTdCfgPage7& page = Open([](CTdCfgData& d) { SetMsg(d, 0, Msg(kTempRow, "Setpoint")); });
     for (int k = 0; k < 10; ++k) {
         const bool bField = k >= 5 && k <= 8;
-        EXPECT_EQ(Cell(k)->isReadOnly(), bField) << k;
-        EXPECT_EQ(Cell(k)->text().isEmpty(), bField) << k;
+        EXPECT_EQ(Driver().IsReadOnly(CellId(k)), bField) << k;
+        EXPECT_EQ(Driver().GetText(CellId(k)).empty(), bField) << k;
     }
-    EXPECT_EQ(Cell(4)->text(), " ");
-    EXPECT_EQ(Cell(20)->text(), "S");
+    EXPECT_EQ(Driver().GetText(CellId(4)), " ");
+    EXPECT_EQ(Driver().GetText(CellId(20)), "S");
     EXPECT_EQ(page.GetCurCell(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), Cell(0));
+    EXPECT_EQ(FocusCell(), 0);
 }
 
 // In 20-character mode only row 1 is shown and edited; row 2 stays as the
@@ -115,13 +108,13 @@ TEST_F(Page7Test, TwentyCharacterModeEditsRow1Only) {
         SetMsg(d, 0, Msg("", "kept"));
     });
     for (int k = 0; k < kMessageBytes; ++k)
-        EXPECT_EQ(Cell(k)->isVisible(), k < 20) << k;
+        EXPECT_EQ(Driver().IsVisible(CellId(k)), k < 20) << k;
     ClickCell(18);
     Press("<R><R><R>AB");
     EXPECT_EQ(page.GetCurCell(), 19);
     EXPECT_EQ(Readable(Shown()), Readable(Msg(std::string(19, ' ') + "B", "kept")));
     EXPECT_EQ(page.GetMessageText(), std::string(19, ' ') + "B");
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
     EXPECT_EQ(Saved(0), Msg(std::string(19, ' ') + "B", "kept"));
 }
 
@@ -129,13 +122,13 @@ TEST_F(Page7Test, TwentyCharacterModeEditsRow1Only) {
 // survive leaving the page, the cursor goes back to cell 0.
 TEST_F(Page7Test, ModeIndicatorAndStateAcrossVisits) {
     CTdCfgPage7& page = Open();
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "OVR");
+    EXPECT_EQ(Driver().GetText(IDC_P7_MODE), "OVR");
     EXPECT_FALSE(page.IsInsertMode());
     ClickCell(3);
     Press("<I>");
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "INS");
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "INS");
+    EXPECT_EQ(Driver().GetText(IDC_P7_MODE), "INS");
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
+    EXPECT_EQ(Driver().GetText(IDC_P7_MODE), "INS");
     Press("ab");
     Back();
     EXPECT_EQ(m_pWizard->GetActiveIndex(), 5);
@@ -143,12 +136,12 @@ TEST_F(Page7Test, ModeIndicatorAndStateAcrossVisits) {
     EXPECT_EQ(Data().m_abMsgText[1][0], 'a');
     Next();
     EXPECT_EQ(page.GetCurMsg(), 1);
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "INS");
+    EXPECT_EQ(Driver().GetText(IDC_P7_MODE), "INS");
     EXPECT_EQ(page.GetCurCell(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), Cell(0));
+    EXPECT_EQ(FocusCell(), 0);
     EXPECT_EQ(Shown().substr(0, 2), "ab");
     Press("<I>");
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MODE), "OVR");
+    EXPECT_EQ(Driver().GetText(IDC_P7_MODE), "OVR");
 }
 
 // Message 10 of 12 with the flags at 12 and the texts at 32.
@@ -158,18 +151,18 @@ TEST_F(Page7Test, ShowsTitleAddressAndEnableBit) {
         d.m_nEnableStart = 12;
         d.m_nMsgStart = 32;
     });
-    EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 1 of 12");
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_INTRO),
+    EXPECT_EQ(Driver().GetText(IDC_P7_GROUP), "Message 1 of 12");
+    EXPECT_EQ(Driver().GetText(IDC_P7_INTRO),
               "You have configured 12 message(s). Please define the messages, starting with the "
               "highest priority message first.");
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MSG_ADDRESS), "DBB32");
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_ENABLE_BIT), "DBX12.7");
+    EXPECT_EQ(Driver().GetText(IDC_P7_MSG_ADDRESS), "DBB32");
+    EXPECT_EQ(Driver().GetText(IDC_P7_ENABLE_BIT), "DBX12.7");
     for (int i = 0; i < 9; ++i)
-        QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+        EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
     EXPECT_EQ(page.GetCurMsg(), 9);
-    EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 10 of 12");
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_MSG_ADDRESS), "DBB392");
-    EXPECT_EQ(LabelText(QtOf(page), IDC_P7_ENABLE_BIT), "DBX13.6");
+    EXPECT_EQ(Driver().GetText(IDC_P7_GROUP), "Message 10 of 12");
+    EXPECT_EQ(Driver().GetText(IDC_P7_MSG_ADDRESS), "DBB392");
+    EXPECT_EQ(Driver().GetText(IDC_P7_ENABLE_BIT), "DBX13.6");
 }
 
 // Previous is enabled past the first message, Next before the last.
@@ -184,10 +177,10 @@ TEST_F(Page7Test, StepButtonsFollowThePosition) {
         SCOPED_TRACE(std::to_string(c.nSteps + 1) + " of " + std::to_string(c.nCount));
         CTdCfgPage7& page = Open([&](CTdCfgData& d) { d.m_nMsgCount = c.nCount; });
         for (int i = 0; i < c.nSteps; ++i)
-            QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+            EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
         EXPECT_EQ(page.GetCurMsg(), c.nSteps);
-        EXPECT_EQ(Button(IDC_P7_PREVIOUS)->isEnabled(), c.bPrevious);
-        EXPECT_EQ(Button(IDC_P7_NEXT)->isEnabled(), c.bNext);
+        EXPECT_EQ(Driver().IsEnabled(IDC_P7_PREVIOUS), c.bPrevious);
+        EXPECT_EQ(Driver().IsEnabled(IDC_P7_NEXT), c.bNext);
         m_pWizard.reset();
     }
 }
@@ -198,45 +191,44 @@ TEST_F(Page7Test, StepsSaveAndLoadMessages) {
     CTdCfgPage7& page = Open([](CTdCfgData& d) { SetMsg(d, 1, Msg("second")); });
     ClickCell(5);
     Press("one");
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
     EXPECT_EQ(Readable(Shown()), Readable(Msg("second")));
     EXPECT_EQ(page.GetCurCell(), 0);
     Press("S");
-    QTest::mouseClick(Button(IDC_P7_PREVIOUS), Qt::LeftButton);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_PREVIOUS));
     EXPECT_EQ(Readable(Shown()), Readable(Msg("     one")));
     EXPECT_EQ(Data().m_abMsgText[1][0], 'S');
-    EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 1 of 3");
+    EXPECT_EQ(Driver().GetText(IDC_P7_GROUP), "Message 1 of 3");
 }
 
 // Page Down and Page Up in the grid step as the buttons do, saving the
 // message on screen, and do nothing where the button is disabled.
 TEST_F(Page7Test, PageKeysStepThroughTheMessages) {
     CTdCfgPage7& page = Open([](CTdCfgData& d) { SetMsg(d, 1, Msg("second")); });
-    const auto fnKey = [](Qt::Key eKey) {
-        QTest::keyClick(QApplication::focusWidget(), eKey);
-        ProcessTdEvents();
-    };
-    fnKey(Qt::Key_PageUp);
+    const auto fnKey = [](ETdTestKey eKey) { Driver().PressKey(eKey); };
+    fnKey(ETdTestKey::PageUp);
     EXPECT_EQ(page.GetCurMsg(), 0);
     ClickCell(5);
     Press("one");
-    fnKey(Qt::Key_PageDown);
+    fnKey(ETdTestKey::PageDown);
     EXPECT_EQ(page.GetCurMsg(), 1);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("second")));
     EXPECT_EQ(Readable(Saved(0)), Readable(Msg("     one")));
-    EXPECT_EQ(QApplication::focusWidget(), Cell(0));
+    EXPECT_EQ(FocusCell(), 0);
     Press("S");
-    fnKey(Qt::Key_PageDown);
-    fnKey(Qt::Key_PageDown);
+    fnKey(ETdTestKey::PageDown);
+    fnKey(ETdTestKey::PageDown);
     EXPECT_EQ(page.GetCurMsg(), 2);
     EXPECT_EQ(Data().m_abMsgText[1][0], 'S');
-    fnKey(Qt::Key_PageUp);
-    fnKey(Qt::Key_PageUp);
-    fnKey(Qt::Key_PageUp);
+    fnKey(ETdTestKey::PageUp);
+    fnKey(ETdTestKey::PageUp);
+    fnKey(ETdTestKey::PageUp);
     EXPECT_EQ(page.GetCurMsg(), 0);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("     one")));
 }
 
+// Auto-repeated key events are the toolkit's own, which the driver does not
+// send: this test stays on Qt's events.
 // Space held on "Next message >" steps once; its auto-repeats reach the
 // grid of the next message but type nothing there. A key pressed in the grid
 // repeats there as usual.
@@ -275,16 +267,16 @@ TEST_F(Page7Test, LoweredCountShowsTheLastMessage) {
         SetMsg(d, 2, Msg("third"));
     });
     for (int i = 0; i < 4; ++i)
-        QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+        EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
     ASSERT_EQ(page.GetCurMsg(), 4);
     Back();
     Data().m_nMsgCount = 3;
     Next();
     EXPECT_EQ(page.GetCurMsg(), 2);
-    EXPECT_EQ(FindControl<QGroupBox>(&page, IDC_P7_GROUP)->title(), "Message 3 of 3");
+    EXPECT_EQ(Driver().GetText(IDC_P7_GROUP), "Message 3 of 3");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("third")));
-    EXPECT_FALSE(Button(IDC_P7_NEXT)->isEnabled());
-    EXPECT_TRUE(Button(IDC_P7_PREVIOUS)->isEnabled());
+    EXPECT_FALSE(Driver().IsEnabled(IDC_P7_NEXT));
+    EXPECT_TRUE(Driver().IsEnabled(IDC_P7_PREVIOUS));
 }
 
 // One Tab leaves the grid for "Embedded data...", and the way back, by
@@ -292,23 +284,25 @@ TEST_F(Page7Test, LoweredCountShowsTheLastMessage) {
 TEST_F(Page7Test, TabLeavesTheGridAndComesBackToTheCellLastUsed) {
     Open();
     ClickCell(7);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Button(IDC_P7_EMBEDDED));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), Cell(7));
+    Driver().PressKey(ETdTestKey::Tab);
+    EXPECT_EQ(Driver().GetFocusId(), IDC_P7_EMBEDDED);
+    Driver().PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    EXPECT_EQ(FocusCell(), 7);
     Press("<R><R>");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Driver().PressKey(ETdTestKey::Tab);
     int nTabs = 0;
-    while (!dynamic_cast<CTdQtCharCell*>(QApplication::focusWidget()) && nTabs < 20) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    while (FocusCell() < 0 && nTabs < 20) {
+        Driver().PressKey(ETdTestKey::Tab);
         ++nTabs;
     }
-    EXPECT_EQ(QApplication::focusWidget(), Cell(9));
+    EXPECT_EQ(FocusCell(), 9);
     EXPECT_LT(nTabs, 8);
     Press("x");
     EXPECT_EQ(Shown()[9], 'x');
 }
 
+// Right, middle and double clicks and raw control characters are Qt's own
+// input paths, driven here with Qt's events.
 // Right button and double-click do nothing to a cell; shortcuts other than
 // copy and paste do not type.
 TEST_F(Page7Test, DroppedMouseActionsAndControlKeys) {
@@ -338,22 +332,21 @@ TEST_F(Page7Test, DroppedMouseActionsAndControlKeys) {
 // the record and on screen; the next Finish writes it.
 TEST_F(Page7Test, FailedWriteLosesNothing) {
     CTdModalScript script;
-    const QString strFolder = m_tempDir.filePath(QStringLiteral("sub"));
     const std::string strPath = PathOf("sub/out.awl");
     CTdCfgPage7& page = Open([&](CTdCfgData& d) { d.m_strFileName = strPath; });
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
     Press("Level low");
     // The save dialog that follows the failure is cancelled.
     script.AnswerFile({});
     Finish();
-    EXPECT_TRUE(QtOf(*m_pWizard)->isVisible());
+    EXPECT_EQ(Driver().GetActivePage(), 6);
     EXPECT_TRUE(script.GetLastText().startsWith("Cannot create result file\n"));
     EXPECT_EQ(Saved(1), Msg("Level low"));
     EXPECT_EQ(Shown(), Msg("Level low"));
     EXPECT_EQ(page.GetCurMsg(), 1);
-    ASSERT_TRUE(QDir().mkpath(strFolder));
+    ASSERT_TRUE(std::filesystem::create_directory(PathOf("sub")));
     Finish();
-    EXPECT_FALSE(QtOf(*m_pWizard)->isVisible());
+    EXPECT_EQ(Driver().GetActivePage(), -1);
     EXPECT_NE(ReadText(strPath).find("VB72 : BYTE  := B#16#4c;"), std::string::npos);
 }
 
@@ -401,7 +394,7 @@ TEST_P(Page7Latin1, TypesLatin1OnlyInLatin1CharacterSets) {
         EXPECT_EQ(Readable(Shown()),
                   Readable(Msg(std::string(1, char(c.nWant)) + (c.bInsert ? "ab" : "b"))));
         EXPECT_EQ(page.GetCurCell(), 1);
-        EXPECT_EQ(Cell(0)->text(), QString(QChar(c.ch)));
+        EXPECT_EQ(Driver().GetText(CellId(0)), Utf8Of(c.ch));
     }
 }
 
@@ -415,14 +408,14 @@ TEST_F(Page7Test, KeepsHighBytesUnlessTypedOver) {
         d.m_nCharSet = 2;
         SetMsg(d, 0, Msg("\xE4\xFC\x80", "\xFF"));
     });
-    EXPECT_EQ(Cell(0)->text(), QString(QChar(0xE4)));
-    EXPECT_EQ(Cell(1)->text(), QString(QChar(0xFC)));
-    EXPECT_EQ(Cell(20)->text(), QString(QChar(0xFF)));
+    EXPECT_EQ(Driver().GetText(CellId(0)), CellTextOf(0xE4));
+    EXPECT_EQ(Driver().GetText(CellId(1)), CellTextOf(0xFC));
+    EXPECT_EQ(Driver().GetText(CellId(20)), CellTextOf(0xFF));
     ClickCell(3);
     Press("xy<I>z");
     ClickCell(1);
     Press("<I>u");
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
     EXPECT_EQ(Readable(Saved(0)), Readable(Msg("\xE4u\x80xyz", "\xFF")));
 }
 
@@ -443,11 +436,11 @@ TEST_F(Page7Test, DamagedMessagesShowAndEditSafely) {
             SetMsg(d, 0, Msg("before"));
             SetMsg(d, 2, Msg("after"));
         });
-        QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+        EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
         for (int k = 0; k < kMessageBytes; ++k) {
             const bool bField =
                 IsInField(GetConstMessageRow(page.GetWorkingMessage(), k / 20), k % 20);
-            EXPECT_EQ(Cell(k)->isReadOnly(), bField) << k;
+            EXPECT_EQ(Driver().IsReadOnly(CellId(k)), bField) << k;
         }
         for (const char* pszKeys : {"x", "<I>y<I>", "<D>", "<B>"}) {
             for (int k = 0; k < kMessageBytes; ++k) {
@@ -455,7 +448,7 @@ TEST_F(Page7Test, DamagedMessagesShowAndEditSafely) {
                 Press(pszKeys);
             }
         }
-        QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+        EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
         EXPECT_EQ(Readable(Saved(0)), Readable(Msg("before")));
         EXPECT_EQ(Readable(Saved(2)), Readable(Msg("after")));
         m_pWizard.reset();
@@ -468,7 +461,7 @@ struct PasteCase {
     bool bInsert;
     std::string strRow1, strRow2;
     int nStart;
-    QString strClip;
+    std::string strClip; // UTF-8
     std::string strWant1, strWant2;
     int nCursor;
 };
@@ -485,16 +478,15 @@ const PasteCase kPasteCases[] = {
      std::string("Teabc\x10\x11~~ degC"), "", 5},
     {"InsertStopsWhenTheRowEndsInAField", 0, true, "ab" + std::string(16, ' ') + "~~", "", 0, "xyz",
      "ab" + std::string(16, ' ') + "~~", "", 0},
-    {"TypesLatin1", 0, false, "", "", 0, QString::fromUtf8("Grüße"),
+    {"TypesLatin1", 0, false, "", "", 0, "Grüße",
      "Gr\xFC\xDF"
      "e",
      "", 5},
-    {"StopsAtLatin1OutsideLatin1Sets", 2, false, "", "", 0, QString::fromUtf8("Grüße"), "Gr", "",
-     2},
+    {"StopsAtLatin1OutsideLatin1Sets", 2, false, "", "", 0, "Grüße", "Gr", "", 2},
     {"StopsAtATab", 0, false, "", "", 0, "a\tb", "a", "", 1},
     {"StopsAtDel", 0, false, "", "", 0,
-     QString::fromUtf8("ab\x7f"
-                       "cd"),
+     "ab\x7f"
+     "cd",
      "ab", "", 2},
     {"EmptyClipboardChangesNothing", 0, false, "abc", "", 1, "", "abc", "", 1},
 };
@@ -516,14 +508,14 @@ TEST_P(Page7Paste, TypesTheClipboardFromTheCursor) {
         ClickCell(c.nStart);
         if (c.bInsert)
             Press("<I>");
-        QApplication::clipboard()->setText(c.strClip);
+        Driver().SetClipboardText(c.strClip);
         if (bShiftInsert)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+            Driver().PressKey(ETdTestKey::Insert, TDTEST_SHIFT);
         else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            Driver().PressChar('V', TDTEST_CTRL);
         EXPECT_EQ(Readable(Shown()), Readable(Msg(c.strWant1, c.strWant2)));
         EXPECT_EQ(page.GetCurCell(), c.nCursor);
-        EXPECT_EQ(QApplication::focusWidget(), Cell(c.nCursor));
+        EXPECT_EQ(FocusCell(), c.nCursor);
         EXPECT_EQ(page.IsInsertMode(), c.bInsert);
         m_pWizard.reset();
     }
@@ -539,12 +531,11 @@ TEST_F(Page7Test, CopyGivesTheTextWithFieldsAsBlanks) {
         d.m_nCharSet = 0;
         SetMsg(d, 0, Msg(kTempRow, "\xE4rger"));
     });
-    QApplication::clipboard()->clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    const QString strWant = QString::fromUtf8("Temp      degC      ärger               ");
-    EXPECT_EQ(QApplication::clipboard()->text(), strWant);
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    Driver().SetClipboardText("");
+    Driver().PressChar('C', TDTEST_CTRL);
+    EXPECT_EQ(Driver().GetClipboardText(), "Temp      degC      ärger               ");
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
+    Driver().PressChar('V', TDTEST_CTRL);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("Temp      degC", "\xE4rger")));
 }
 

@@ -2,24 +2,19 @@
 #include "resource.h"
 #include "tdmodalscript.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
 #include <string>
 
 namespace {
 
-const QString kNoRoom = "There is no enough room for your selection at the current position";
+const std::string kNoRoom = "There is no enough room for your selection at the current position";
 
-bool Checked(CTdEmbeddedDataDlg& dlg, int nId) {
-    return GetTdQtDlgItemAs<QAbstractButton>(dlg, nId)->isChecked();
+// The dialog is the top window while a script runs, so the driver works it.
+bool Checked(int nId) {
+    return GetTdTestDriver().IsChecked(nId);
 }
 
-void SetDigits(CTdEmbeddedDataDlg& dlg, const char* pszDigits) {
-    GetTdQtDlgItemAs<QLineEdit>(dlg, IDC_ED_DIGITS)->setText(QString::fromLatin1(pszDigits));
+void SetDigits(const char* pszDigits) {
+    EXPECT_TRUE(GetTdTestDriver().SetEditText(IDC_ED_DIGITS, pszDigits));
 }
 
 // A field is placed at the cursor, changed and removed with the cursor on
@@ -40,12 +35,12 @@ TEST_F(Page7Test, PlacesChangesAndRemovesTheFieldUnderTheCursor) {
         EXPECT_EQ(dlg.m_nMsgAddress, 32);
         EXPECT_TRUE(dlg.m_bGlobalPassword);
         EXPECT_EQ(dlg.m_nGlobalPassword, 42);
-        EXPECT_FALSE(Checked(dlg, IDC_ED_ACK));
+        EXPECT_FALSE(Checked(IDC_ED_ACK));
         ClickIn(dlg, IDC_ED_WORD);
         EXPECT_EQ(dlg.GetDlgItemText(IDC_ED_ADDRESS), "DBW39");
         ClickIn(dlg, IDC_ED_EDIT);
         EXPECT_EQ(dlg.GetDlgItemText(IDC_ED_EDITBIT), "DBX37.2");
-        SetDigits(dlg, "1");
+        SetDigits("1");
         ClickIn(dlg, IDC_ED_OK);
     });
     EmbeddedDataAt(5);
@@ -53,8 +48,8 @@ TEST_F(Page7Test, PlacesChangesAndRemovesTheFieldUnderTheCursor) {
     EXPECT_EQ(Readable(Shown()), Readable(strWord));
     for (int k = 4; k <= 9; ++k) {
         const bool bField = k >= 5 && k <= 8;
-        EXPECT_EQ(Cell(k)->isReadOnly(), bField) << k;
-        EXPECT_EQ(Cell(k)->text().isEmpty(), bField) << k;
+        EXPECT_EQ(Driver().IsReadOnly(CellId(k)), bField) << k;
+        EXPECT_EQ(Driver().GetText(CellId(k)).empty(), bField) << k;
     }
 
     // From a cell inside it, the field opens as it is and becomes a double word.
@@ -62,9 +57,9 @@ TEST_F(Page7Test, PlacesChangesAndRemovesTheFieldUnderTheCursor) {
         EXPECT_EQ(dlg.m_wField, 0x1011);
         EXPECT_EQ(dlg.m_nFieldPos, 5);
         EXPECT_EQ(dlg.m_nRoom, 15);
-        EXPECT_TRUE(Checked(dlg, IDC_ED_WORD));
-        EXPECT_TRUE(Checked(dlg, IDC_ED_EDIT));
-        EXPECT_EQ(GetTdQtDlgItemAs<QLineEdit>(dlg, IDC_ED_DIGITS)->text(), "1");
+        EXPECT_TRUE(Checked(IDC_ED_WORD));
+        EXPECT_TRUE(Checked(IDC_ED_EDIT));
+        EXPECT_EQ(Driver().GetText(IDC_ED_DIGITS), "1");
         ClickIn(dlg, IDC_ED_DWORD);
         ClickIn(dlg, IDC_ED_UNSIGNED);
         ClickIn(dlg, IDC_ED_OK);
@@ -90,7 +85,7 @@ TEST_F(Page7Test, PlacesChangesAndRemovesTheFieldUnderTheCursor) {
     ScriptFieldDialog(script, [](CTdEmbeddedDataDlg& dlg) { ClickIn(dlg, IDC_ED_DELETE); });
     EmbeddedDataAt(10);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("Temp       egC", "Setpoint")));
-    EXPECT_FALSE(Cell(10)->isReadOnly());
+    EXPECT_FALSE(Driver().IsReadOnly(CellId(10)));
     EXPECT_EQ(script.GetDialogCount(), 5);
     EXPECT_TRUE(script.GetBoxes().empty());
 
@@ -100,7 +95,7 @@ TEST_F(Page7Test, PlacesChangesAndRemovesTheFieldUnderTheCursor) {
         EXPECT_EQ(dlg.m_nRoom, 10);
         ClickIn(dlg, IDC_ED_DWORD);
         ClickIn(dlg, IDC_ED_REAL);
-        SetDigits(dlg, "2");
+        SetDigits("2");
         ClickIn(dlg, IDC_ED_OK);
     });
     EmbeddedDataAt(30);
@@ -178,7 +173,8 @@ TEST_F(Page7Test, RoomCheckRefusalsLeaveTheMessageUnchanged) {
             for (const int nFormat : c.anRefused) {
                 ClickIn(dlg, nFormat);
                 ClickIn(dlg, IDC_ED_OK);
-                bOpenAfterRefusals = bOpenAfterRefusals && QtOf(dlg)->isVisible();
+                // The dialog's own button is there only while it is open.
+                bOpenAfterRefusals = bOpenAfterRefusals && Driver().IsVisible(IDC_ED_OK);
             }
             ClickIn(dlg, c.nFits ? c.nFits : IDC_ED_CANCEL);
             if (c.nFits)
@@ -205,18 +201,18 @@ TEST_F(Page7Test, AcknowledgementFlagSpansTheMessage) {
         d.m_abMsgAck[1] = 1;
     });
     ScriptFieldDialog(script, [](CTdEmbeddedDataDlg& dlg) {
-        EXPECT_FALSE(Checked(dlg, IDC_ED_ACK));
+        EXPECT_FALSE(Checked(IDC_ED_ACK));
         ClickIn(dlg, IDC_ED_ACK);
         ClickIn(dlg, IDC_ED_OK);
     });
     EmbeddedDataAt(10);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("\x01~abc     \x01~", std::string("\x11\x31~~"))));
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
     EXPECT_EQ(Data().m_abMsgAck[0], 1);
 
     // A message without fields keeps its flag for the first field placed.
     ScriptFieldDialog(script, [](CTdEmbeddedDataDlg& dlg) {
-        EXPECT_TRUE(Checked(dlg, IDC_ED_ACK));
+        EXPECT_TRUE(Checked(IDC_ED_ACK));
         ClickIn(dlg, IDC_ED_CANCEL);
     });
     EmbeddedDataAt(0);
@@ -260,17 +256,17 @@ TEST_F(Page7Test, EmbeddedDataFromTheKeyboard) {
     Open();
     ClickCell(0);
     Press("ab<R><R>");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Button(IDC_P7_EMBEDDED));
+    Driver().PressKey(ETdTestKey::Tab);
+    ASSERT_EQ(Driver().GetFocusId(), IDC_P7_EMBEDDED);
     ScriptFieldDialog(script, [](CTdEmbeddedDataDlg& dlg) {
         EXPECT_EQ(dlg.m_nFieldPos, 4);
         ClickIn(dlg, IDC_ED_OK);
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    Driver().PressKey(ETdTestKey::Space);
     Reactivate();
     EXPECT_EQ(Readable(Shown()), Readable(Msg("ab  ~~")));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), Cell(4));
+    Driver().PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    EXPECT_EQ(FocusCell(), 4);
 }
 
 // The typical run: German, Latin 1, password 4711, M10, three 40-character
@@ -290,29 +286,29 @@ TEST_F(Page7Test, FinishWritesTheTypicalRun) {
     });
     ClickCell(0);
     Press("Pump 1 running<R><R><R><R><R><R>Level OK");
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
     Press("Temp ");
     ScriptFieldDialog(script, [](CTdEmbeddedDataDlg& dlg) {
         ClickIn(dlg, IDC_ED_WORD);
         ClickIn(dlg, IDC_ED_EDIT);
-        SetDigits(dlg, "1");
+        SetDigits("1");
         ClickIn(dlg, IDC_ED_OK);
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    Driver().PressKey(ETdTestKey::Tab);
+    Driver().PressKey(ETdTestKey::Space);
     Reactivate();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    Driver().PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
     ASSERT_EQ(page.GetCurCell(), 5);
     Press("<R><R><R><R> degC");
     ClickCell(20);
     Press("Setpoint reached");
-    QTest::mouseClick(Button(IDC_P7_NEXT), Qt::LeftButton);
+    EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
     Press("Check filter");
     ClickCell(20);
     Press("Press F1 to ack");
 
     Finish();
-    EXPECT_FALSE(QtOf(*m_pWizard)->isVisible());
+    EXPECT_EQ(Driver().GetActivePage(), -1);
     ASSERT_EQ(script.GetBoxes().size(), 1u);
     EXPECT_EQ(script.GetLastText().toStdString(),
               "The file " + strPath + " was created successfully!");

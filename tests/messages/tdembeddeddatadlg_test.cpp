@@ -4,24 +4,17 @@
 #include "tdembeddeddatadlg.h"
 #include "tdguitest.h"
 #include "tdmodalscript.h"
-#include "tdqtspin.h"
-#include "tdspin.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 namespace {
 
-const QString kNoRoom = "There is no enough room for your selection at the current position";
+const std::string kNoRoom = "There is no enough room for your selection at the current position";
 
 // What the page hands to EditField.
 struct Input {
@@ -56,30 +49,31 @@ protected:
                                           in.bGlobalPassword, in.nGlobalPassword, in.bMsgAck});
     }
 
-    QWidget* Item(int nId) const { return GetTdQtDlgItem(m_dlg, nId); }
-    bool Visible(int nId) const { return Item(nId)->isVisible(); }
-    bool Checked(int nId) const {
-        return GetTdQtDlgItemAs<QAbstractButton>(m_dlg, nId)->isChecked();
-    }
-    QString Text(int nId) const { return QString::fromStdString(m_dlg.GetDlgItemText(nId)); }
-    QLineEdit* Digits() const { return GetTdQtDlgItemAs<QLineEdit>(m_dlg, IDC_ED_DIGITS); }
-    void Click(int nId) {
+    // The open dialog is the top window, which the driver works.
+    static CTdTestDriver& Driver() { return GetTdTestDriver(); }
+    static bool Visible(int nId) { return Driver().IsVisible(nId); }
+    static bool Checked(int nId) { return Driver().IsChecked(nId); }
+    static std::string Text(int nId) { return Driver().GetText(nId); }
+    static std::string DigitsText() { return Driver().GetText(IDC_ED_DIGITS); }
+    // Whether the dialog is still open: its OK button shows only then.
+    static bool IsOpen() { return Driver().IsVisible(IDC_ED_OK); }
+    static void Click(int nId) {
         ASSERT_TRUE(Visible(nId)) << nId;
-        QTest::mouseClick(Item(nId), Qt::LeftButton);
+        EXPECT_TRUE(Driver().ClickControl(nId)) << nId;
     }
-    void TypeDigits(const char* pszText) {
-        Digits()->setFocus();
-        Digits()->selectAll();
-        QTest::keyClick(Digits(), Qt::Key_Backspace);
-        QTest::keyClicks(Digits(), pszText);
+    // Replaces the digits as the user would: the focus on the edit, its
+    // text selected by keys, deleted and typed anew.
+    static void TypeDigits(const char* pszText) {
+        ASSERT_TRUE(Driver().FocusControl(IDC_ED_DIGITS));
+        Driver().PressKey(ETdTestKey::Home);
+        Driver().PressKey(ETdTestKey::End, TDTEST_SHIFT);
+        Driver().PressKey(ETdTestKey::Backspace);
+        Driver().TypeText(pszText);
     }
-    static void Key(int nKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(nKey), modifiers);
+    static void Key(ETdTestKey eKey, unsigned nModifiers = 0) {
+        Driver().PressKey(eKey, nModifiers);
     }
-    static int FocusId() {
-        QWidget* pFocus = QApplication::focusWidget();
-        return pFocus ? pFocus->objectName().toInt() : 0;
-    }
+    static int FocusId() { return Driver().GetFocusId(); }
 
     CTdModalScript m_script;
     CTdEmbeddedDataDlg m_dlg;
@@ -109,7 +103,7 @@ TEST_F(EmbeddedDataDlgTest, RoomCheckRefusesWhatDoesNotFitAndStaysOpen) {
         const int nResult = Run({.wField = c.wField, .nRoom = c.nRoom}, [&] {
             Click(c.nFormatId);
             Click(IDC_ED_OK);
-            bOpenAfterOk = QtOf(m_dlg)->isVisible();
+            bOpenAfterOk = IsOpen();
             if (bOpenAfterOk)
                 Click(IDC_ED_CANCEL);
         });
@@ -136,19 +130,19 @@ TEST_F(EmbeddedDataDlgTest, EveryFormatOfTheTableAgreesWithTheDialog) {
         EXPECT_EQ(nLength, 2 + f.m_nValueBytes);
         EXPECT_EQ(f.m_strPlcType.empty(), f.m_nValueBytes == 0);
         for (const int nRoom : {nLength, nLength - 1}) {
-            QString strAddress;
+            std::string strAddress;
             bool bAddressShown = false;
             const int nResult = Run({.wField = wField, .nRoom = nRoom}, [&] {
                 bAddressShown = Visible(IDC_ED_ADDRESS);
                 strAddress = Text(IDC_ED_ADDRESS);
                 Click(IDC_ED_OK);
-                if (QtOf(m_dlg)->isVisible())
+                if (IsOpen())
                     Click(IDC_ED_CANCEL);
             });
             EXPECT_EQ(bAddressShown, f.m_nValueBytes > 0);
             if (f.m_nValueBytes > 0) {
-                EXPECT_TRUE(strAddress.startsWith(f.m_nValueBytes == 2 ? "DBW" : "DBD"))
-                    << strAddress.toStdString();
+                EXPECT_TRUE(strAddress.starts_with(f.m_nValueBytes == 2 ? "DBW" : "DBD"))
+                    << strAddress;
             }
             if (nRoom == nLength) {
                 EXPECT_EQ(nResult, TDIDC_OK);
@@ -207,13 +201,13 @@ TEST_F(EmbeddedDataDlgTest, OpensWithTheFieldOfTheHeadWord) {
             EXPECT_EQ(Visible(IDC_ED_REAL), c.nDataId == IDC_ED_DWORD);
             EXPECT_EQ(Visible(IDC_ED_ADDRESS), c.nDataId != IDC_ED_NONE);
             EXPECT_EQ(Visible(IDC_ED_ADDRESS_LABEL), c.nDataId != IDC_ED_NONE);
-            EXPECT_EQ(Digits()->text(), c.pszDigits);
+            EXPECT_EQ(DigitsText(), c.pszDigits);
             EXPECT_EQ(Checked(IDC_ED_ACK), c.bMsgAck);
             EXPECT_EQ(Checked(IDC_ED_EDIT), c.bEdit);
             for (int nId : {IDC_ED_EDIT_PASSWORD, IDC_ED_EDITBIT, IDC_ED_EDITBIT_LABEL})
                 EXPECT_EQ(Visible(nId), c.bEdit) << nId;
             EXPECT_EQ(Checked(IDC_ED_EDIT_PASSWORD), c.bPassword);
-            EXPECT_EQ(Item(IDC_ED_EDIT_PASSWORD)->isEnabled(), c.bGlobalPassword);
+            EXPECT_EQ(Driver().IsEnabled(IDC_ED_EDIT_PASSWORD), c.bGlobalPassword);
             EXPECT_EQ(Visible(IDC_ED_PASSWORD), c.bPassword);
             EXPECT_EQ(Visible(IDC_ED_PASSWORD_LABEL), c.bPassword);
             // The first tab stop, OK, has the focus.
@@ -281,7 +275,7 @@ TEST_F(EmbeddedDataDlgTest, RealIsOfferedForDoubleWordOnly) {
 TEST_F(EmbeddedDataDlgTest, GlobalPasswordOffDisablesThePasswordBox) {
     const int nResult = Run({.wField = 0x1811, .bGlobalPassword = false}, [&] {
         EXPECT_TRUE(Visible(IDC_ED_EDIT_PASSWORD));
-        EXPECT_FALSE(Item(IDC_ED_EDIT_PASSWORD)->isEnabled());
+        EXPECT_FALSE(Driver().IsEnabled(IDC_ED_EDIT_PASSWORD));
         EXPECT_FALSE(Checked(IDC_ED_EDIT_PASSWORD));
         EXPECT_FALSE(Visible(IDC_ED_PASSWORD));
         Click(IDC_ED_EDIT_PASSWORD);
@@ -389,39 +383,38 @@ TEST_F(EmbeddedDataDlgTest, DeleteAndCancelEndWithTheirResults) {
 // The spin steps the digits within 0 to 7, up raising them, whatever was typed.
 TEST_F(EmbeddedDataDlgTest, SpinStepsTheDigitsWithinZeroToSeven) {
     const int nResult = Run({.wField = 0x0016}, [&] {
-        auto* pSpin = GetTdQtDlgItemAs<CTdSpin>(m_dlg, IDC_ED_DIGITS_SPIN);
-        QTest::mouseClick(pSpin->GetUpButton(), Qt::LeftButton);
-        EXPECT_EQ(Digits()->text(), "7");
-        Digits()->setFocus();
-        Key(Qt::Key_Up);
-        EXPECT_EQ(Digits()->text(), "7");
+        EXPECT_TRUE(Driver().ClickSpinArrow(IDC_ED_DIGITS_SPIN, -1));
+        EXPECT_EQ(DigitsText(), "7");
+        ASSERT_TRUE(Driver().FocusControl(IDC_ED_DIGITS));
+        Key(ETdTestKey::Up);
+        EXPECT_EQ(DigitsText(), "7");
         TypeDigits("1");
-        Key(Qt::Key_Down);
-        EXPECT_EQ(Digits()->text(), "0");
-        Key(Qt::Key_Down);
-        EXPECT_EQ(Digits()->text(), "0");
+        Key(ETdTestKey::Down);
+        EXPECT_EQ(DigitsText(), "0");
+        Key(ETdTestKey::Down);
+        EXPECT_EQ(DigitsText(), "0");
         // Typed values outside the range are brought into it by a step.
         for (const char* pszTyped : {"12", "2147483647"}) {
             TypeDigits(pszTyped);
-            Key(Qt::Key_Down);
-            EXPECT_EQ(Digits()->text(), "7") << pszTyped;
+            Key(ETdTestKey::Down);
+            EXPECT_EQ(DigitsText(), "7") << pszTyped;
         }
         for (const char* pszTyped : {"-5", "-2147483648"}) {
             TypeDigits(pszTyped);
-            Key(Qt::Key_Up);
-            EXPECT_EQ(Digits()->text(), "0") << pszTyped;
+            Key(ETdTestKey::Up);
+            EXPECT_EQ(DigitsText(), "0") << pszTyped;
         }
-        Key(Qt::Key_Up);
-        Key(Qt::Key_Up);
+        Key(ETdTestKey::Up);
+        Key(ETdTestKey::Up);
         Click(IDC_ED_OK);
     });
     EXPECT_EQ(nResult, TDIDC_OK);
     EXPECT_EQ(m_wField, 0x0012);
     // Run again, the dialog steps once per key, not once per run.
     Run({.wField = 0x0013}, [&] {
-        Digits()->setFocus();
-        Key(Qt::Key_Up);
-        EXPECT_EQ(Digits()->text(), "4");
+        ASSERT_TRUE(Driver().FocusControl(IDC_ED_DIGITS));
+        Key(ETdTestKey::Up);
+        EXPECT_EQ(DigitsText(), "4");
         Click(IDC_ED_CANCEL);
     });
     EXPECT_TRUE(m_script.GetBoxes().empty());
@@ -430,7 +423,7 @@ TEST_F(EmbeddedDataDlgTest, SpinStepsTheDigitsWithinZeroToSeven) {
 // Digits outside 0 to 7, and text that is no integer, are refused on OK with
 // the focus on the edit; the dialog stays open until they are put right.
 TEST_F(EmbeddedDataDlgTest, OkRefusesDigitsOutsideTheRange) {
-    const std::pair<const char*, QString> aCases[] = {
+    const std::pair<const char*, const char*> aCases[] = {
         {"8", "Please enter an integer between 0 and 7."},
         {"-1", "Please enter an integer between 0 and 7."},
         {"15", "Please enter an integer between 0 and 7."},
@@ -444,10 +437,10 @@ TEST_F(EmbeddedDataDlgTest, OkRefusesDigitsOutsideTheRange) {
         const int nResult = Run({.wField = 0x0011}, [&] {
             TypeDigits(pszTyped);
             Click(IDC_ED_OK);
-            EXPECT_TRUE(QtOf(m_dlg)->isVisible());
+            EXPECT_TRUE(IsOpen());
             EXPECT_EQ(FocusId(), IDC_ED_DIGITS);
-            EXPECT_EQ(Digits()->selectedText(), Digits()->text());
-            QTest::keyClicks(Digits(), "4");
+            EXPECT_EQ(Driver().GetSelectedText(IDC_ED_DIGITS), DigitsText());
+            Driver().TypeText("4");
             Click(IDC_ED_OK);
         });
         EXPECT_EQ(nResult, TDIDC_OK);
@@ -468,7 +461,7 @@ TEST_F(EmbeddedDataDlgTest, DigitsThatAreNoIntegerHoldUpNoRule) {
         EXPECT_EQ(m_script.GetLastText(), "Please enter an integer.");
         EXPECT_TRUE(Visible(IDC_ED_REAL));
         EXPECT_EQ(Text(IDC_ED_ADDRESS), "DBD39");
-        EXPECT_EQ(Digits()->text(), "3");
+        EXPECT_EQ(DigitsText(), "3");
         Click(IDC_ED_OK);
     });
     EXPECT_EQ(nResult, TDIDC_OK);
@@ -480,7 +473,7 @@ TEST_F(EmbeddedDataDlgTest, DigitsThatAreNoIntegerHoldUpNoRule) {
 TEST_F(EmbeddedDataDlgTest, DigitsOutOfRangeNeverSpillIntoTheFormatCode) {
     EXPECT_EQ(Run({.wField = 0x001F},
                   [&] {
-                      EXPECT_EQ(Digits()->text(), "15");
+                      EXPECT_EQ(DigitsText(), "15");
                       Click(IDC_ED_CANCEL);
                   }),
               TDIDC_CANCEL);
@@ -493,54 +486,54 @@ TEST_F(EmbeddedDataDlgTest, DigitsOutOfRangeNeverSpillIntoTheFormatCode) {
 TEST_F(EmbeddedDataDlgTest, KeyboardReachesAndSetsEveryControl) {
     const int nResult = Run({.nGlobalPassword = 7}, [&] {
         ASSERT_EQ(FocusId(), IDC_ED_OK);
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_CANCEL);
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_SIGNED);
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_NONE);
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Down);
+        Key(ETdTestKey::Down);
+        Key(ETdTestKey::Down);
         EXPECT_EQ(FocusId(), IDC_ED_DWORD);
         EXPECT_TRUE(Checked(IDC_ED_DWORD));
         EXPECT_TRUE(Visible(IDC_ED_REAL));
         EXPECT_EQ(Text(IDC_ED_ADDRESS), "DBD39");
         // Back to the display format, which Real has now joined.
-        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        Key(ETdTestKey::Tab, TDTEST_SHIFT);
         EXPECT_EQ(FocusId(), IDC_ED_SIGNED);
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Down);
+        Key(ETdTestKey::Down);
+        Key(ETdTestKey::Down);
         EXPECT_TRUE(Checked(IDC_ED_REAL));
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_DWORD);
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_DIGITS);
-        Key(Qt::Key_Up);
-        Key(Qt::Key_Up);
-        Key(Qt::Key_Up);
-        Key(Qt::Key_Down);
-        EXPECT_EQ(Digits()->text(), "2");
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Up);
+        Key(ETdTestKey::Up);
+        Key(ETdTestKey::Up);
+        Key(ETdTestKey::Down);
+        EXPECT_EQ(DigitsText(), "2");
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_ACK);
-        Key(Qt::Key_Space);
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Space);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_EDIT);
-        Key(Qt::Key_Space);
+        Key(ETdTestKey::Space);
         EXPECT_TRUE(Visible(IDC_ED_EDIT_PASSWORD));
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_EDIT_PASSWORD);
-        Key(Qt::Key_Space);
+        Key(ETdTestKey::Space);
         EXPECT_TRUE(Visible(IDC_ED_PASSWORD));
         EXPECT_EQ(Text(IDC_ED_PASSWORD), "0007");
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_DELETE);
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_OK);
         // Enter from a check box presses the default button, OK.
-        Key(Qt::Key_Tab, Qt::ShiftModifier);
-        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        Key(ETdTestKey::Tab, TDTEST_SHIFT);
+        Key(ETdTestKey::Tab, TDTEST_SHIFT);
         EXPECT_EQ(FocusId(), IDC_ED_EDIT_PASSWORD);
-        Key(Qt::Key_Return);
+        Key(ETdTestKey::Enter);
     });
     EXPECT_EQ(nResult, TDIDC_OK);
     EXPECT_EQ(m_wField, 0x1952);
@@ -550,19 +543,19 @@ TEST_F(EmbeddedDataDlgTest, KeyboardReachesAndSetsEveryControl) {
 // has hidden the one that had been chosen.
 TEST_F(EmbeddedDataDlgTest, TabEntersARadioGroupAtItsChosenButton) {
     const int nResult = Run({.wField = 0x0052}, [&] {
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_REAL);
-        Key(Qt::Key_Tab);
+        Key(ETdTestKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_DWORD);
-        Key(Qt::Key_Up);
+        Key(ETdTestKey::Up);
         EXPECT_TRUE(Checked(IDC_ED_WORD));
         EXPECT_FALSE(Visible(IDC_ED_REAL));
-        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        Key(ETdTestKey::Tab, TDTEST_SHIFT);
         EXPECT_EQ(FocusId(), IDC_ED_SIGNED);
-        Key(Qt::Key_Down);
+        Key(ETdTestKey::Down);
         EXPECT_TRUE(Checked(IDC_ED_UNSIGNED));
-        Key(Qt::Key_Return);
+        Key(ETdTestKey::Enter);
     });
     EXPECT_EQ(nResult, TDIDC_OK);
     EXPECT_EQ(m_wField, 0x0032);
@@ -570,15 +563,15 @@ TEST_F(EmbeddedDataDlgTest, TabEntersARadioGroupAtItsChosenButton) {
 
 // In the digits edit, Enter is OK and Escape is Cancel.
 TEST_F(EmbeddedDataDlgTest, EnterAndEscapeWorkFromTheDigits) {
-    for (const auto& [nCaseKey, nExpected] :
-         {std::pair{Qt::Key_Return, TDIDC_OK}, std::pair{Qt::Key_Escape, TDIDC_CANCEL}}) {
-        const Qt::Key nKey = nCaseKey;
+    for (const auto& [eCaseKey, nExpected] :
+         {std::pair{ETdTestKey::Enter, TDIDC_OK}, std::pair{ETdTestKey::Escape, TDIDC_CANCEL}}) {
+        const ETdTestKey eKey = eCaseKey;
         const int nResult = Run({.wField = 0x0011}, [&] {
             TypeDigits("3");
-            Key(nKey);
+            Key(eKey);
         });
         EXPECT_EQ(nResult, nExpected);
-        EXPECT_EQ(m_wField, nKey == Qt::Key_Return ? 0x0013 : 0x0011);
+        EXPECT_EQ(m_wField, eKey == ETdTestKey::Enter ? 0x0013 : 0x0011);
     }
 }
 
