@@ -1,37 +1,11 @@
 #pragma once
 
+#include "tdkeys.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-// Keys the test driver presses by name; characters are typed as text or
-// pressed with PressChar.
-enum class ETdTestKey {
-    Tab,
-    Enter,
-    Escape,
-    Space,
-    Left,
-    Right,
-    Up,
-    Down,
-    Home,
-    End,
-    PageUp,
-    PageDown,
-    Backspace,
-    Delete,
-    Insert,
-    F1,
-};
-
-// Modifier flags of a key the driver presses, combined with |.
-enum : unsigned {
-    TDTEST_SHIFT = 0x1,
-    TDTEST_CTRL = 0x2,
-    TDTEST_ALT = 0x4,
-};
 
 // Drives the program's windows as a user does, by keys and mouse clicks, and
 // reads what they show, so that one test runs on every backend. Each backend
@@ -40,7 +14,8 @@ enum : unsigned {
 //
 // The verbs work on the top window: the modal dialog above the wizard when
 // one is open, else the wizard. Controls are found there by their id, the
-// wizard's buttons by the names "back", "next", "finish" and "cancel".
+// wizard's buttons by the names "back", "next", "finish" and "cancel". Keys
+// are the platform's own codes and modifier flags (tdkeys.h).
 // Message boxes and file requests never open a window under test: they are
 // answered by the modal script.
 class CTdTestDriver {
@@ -50,7 +25,7 @@ public:
     // The focus control of the top window (which is made active first, as a
     // window manager does for a new window) gets a key press and release;
     // then the posted work runs.
-    virtual void PressKey(ETdTestKey eKey, unsigned nModifiers = 0) = 0;
+    virtual void PressKey(ETdKey eKey, unsigned nModifiers = 0) = 0;
     // The key of a character (a letter, a digit), such as Ctrl+Z.
     virtual void PressChar(char ch, unsigned nModifiers = 0) = 0;
     // Types UTF-8 text, one key per character, into the focus control.

@@ -21,50 +21,68 @@ const QLatin1String kPageArea("pagearea");
 
 Qt::KeyboardModifiers ToQtModifiers(unsigned nModifiers) {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    if (nModifiers & TDTEST_SHIFT)
+    if (nModifiers & TDMOD_SHIFT)
         modifiers |= Qt::ShiftModifier;
-    if (nModifiers & TDTEST_CTRL)
+    if (nModifiers & TDMOD_CTRL)
         modifiers |= Qt::ControlModifier;
-    if (nModifiers & TDTEST_ALT)
+    if (nModifiers & TDMOD_ALT)
         modifiers |= Qt::AltModifier;
     return modifiers;
 }
 
-Qt::Key ToQtKey(ETdTestKey eKey, unsigned nModifiers) {
+Qt::Key ToQtKey(ETdKey eKey, unsigned nModifiers) {
     switch (eKey) {
-    case ETdTestKey::Tab:
+    case ETdKey::Tab:
         // Shift+Tab arrives as Backtab, as from every platform of Qt.
-        return (nModifiers & TDTEST_SHIFT) ? Qt::Key_Backtab : Qt::Key_Tab;
-    case ETdTestKey::Enter:
+        return (nModifiers & TDMOD_SHIFT) ? Qt::Key_Backtab : Qt::Key_Tab;
+    case ETdKey::Enter:
         return Qt::Key_Return;
-    case ETdTestKey::Escape:
+    case ETdKey::Escape:
         return Qt::Key_Escape;
-    case ETdTestKey::Space:
+    case ETdKey::Space:
         return Qt::Key_Space;
-    case ETdTestKey::Left:
+    case ETdKey::Left:
         return Qt::Key_Left;
-    case ETdTestKey::Right:
+    case ETdKey::Right:
         return Qt::Key_Right;
-    case ETdTestKey::Up:
+    case ETdKey::Up:
         return Qt::Key_Up;
-    case ETdTestKey::Down:
+    case ETdKey::Down:
         return Qt::Key_Down;
-    case ETdTestKey::Home:
+    case ETdKey::Home:
         return Qt::Key_Home;
-    case ETdTestKey::End:
+    case ETdKey::End:
         return Qt::Key_End;
-    case ETdTestKey::PageUp:
+    case ETdKey::PageUp:
         return Qt::Key_PageUp;
-    case ETdTestKey::PageDown:
+    case ETdKey::PageDown:
         return Qt::Key_PageDown;
-    case ETdTestKey::Backspace:
+    case ETdKey::Backspace:
         return Qt::Key_Backspace;
-    case ETdTestKey::Delete:
+    case ETdKey::Delete:
         return Qt::Key_Delete;
-    case ETdTestKey::Insert:
+    case ETdKey::Insert:
         return Qt::Key_Insert;
-    case ETdTestKey::F1:
-        return Qt::Key_F1;
+    case ETdKey::Backtab:
+        return Qt::Key_Backtab;
+    case ETdKey::F1:
+    case ETdKey::F2:
+    case ETdKey::F3:
+    case ETdKey::F4:
+    case ETdKey::F5:
+    case ETdKey::F6:
+    case ETdKey::F7:
+    case ETdKey::F8:
+    case ETdKey::F9:
+    case ETdKey::F10:
+    case ETdKey::F11:
+    case ETdKey::F12:
+        return static_cast<Qt::Key>(Qt::Key_F1 +
+                                    (static_cast<int>(eKey) - static_cast<int>(ETdKey::F1)));
+    // A character is pressed with PressChar or typed as text.
+    case ETdKey::Char:
+    case ETdKey::Other:
+        break;
     }
     return Qt::Key_unknown;
 }
@@ -133,7 +151,7 @@ QWidget* CTdQtTestDriver::GetKeyTarget() {
     return pTop;
 }
 
-void CTdQtTestDriver::PressKey(ETdTestKey eKey, unsigned nModifiers) {
+void CTdQtTestDriver::PressKey(ETdKey eKey, unsigned nModifiers) {
     QWidget* pTarget = GetKeyTarget();
     if (!pTarget)
         return;

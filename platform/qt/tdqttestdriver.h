@@ -9,7 +9,7 @@ class QWidget;
 // keys and clicks are real input events.
 class CTdQtTestDriver : public CTdTestDriver {
 public:
-    void PressKey(ETdTestKey eKey, unsigned nModifiers = 0) override;
+    void PressKey(ETdKey eKey, unsigned nModifiers = 0) override;
     void PressChar(char ch, unsigned nModifiers = 0) override;
     void TypeText(const std::string& strText) override;
 

@@ -39,10 +39,10 @@ TEST_F(AcceptanceTest, CancelOnEveryPageWritesNothing) {
                         Type(strNew);
                     // Enter presses Next on every page but the last.
                     for (int i = 1; i < nPage; ++i)
-                        Key(ETdTestKey::Enter);
+                        Key(ETdKey::Enter);
                     ASSERT_EQ(Page(), nPage - 1);
                     if (bEscape)
-                        Key(ETdTestKey::Escape);
+                        Key(ETdKey::Escape);
                     else
                         Click("cancel");
                 }));
@@ -69,20 +69,20 @@ void ScriptField(CTdModalScript& script, CFieldKeys keys) {
     using A = AppDriverTest;
     script.DriveDialog([=] {
         EXPECT_TRUE(A::TabTo(IDC_ED_NONE));
-        A::Keys(ETdTestKey::Right, keys.nDataRight);
+        A::Keys(ETdKey::Right, keys.nDataRight);
         if (keys.nDisplayRight > 0) {
             EXPECT_TRUE(A::TabTo(IDC_ED_SIGNED));
-            A::Keys(ETdTestKey::Right, keys.nDisplayRight);
+            A::Keys(ETdKey::Right, keys.nDisplayRight);
         }
         if (keys.nDigitsUp > 0) {
             EXPECT_TRUE(A::TabTo(IDC_ED_DIGITS));
-            A::Keys(ETdTestKey::Up, keys.nDigitsUp);
+            A::Keys(ETdKey::Up, keys.nDigitsUp);
         }
         if (keys.bEditable) {
             EXPECT_TRUE(A::TabTo(IDC_ED_EDIT));
-            A::Key(ETdTestKey::Space);
+            A::Key(ETdKey::Space);
         }
-        A::Key(ETdTestKey::Enter);
+        A::Key(ETdKey::Enter);
     });
 }
 
@@ -93,36 +93,36 @@ void DriveTypicalSettings(const std::string& strPath) {
     using A = AppDriverTest;
     // Destination: the path; data block 1 stays.
     A::Type(strPath);
-    A::Key(ETdTestKey::Enter);
+    A::Key(ETdKey::Enter);
     ASSERT_EQ(A::Page(), 1);
     // Display type, German menus, Latin 1.
-    A::Key(ETdTestKey::Right);
-    A::Key(ETdTestKey::Tab);
-    A::Key(ETdTestKey::Down);
-    A::Key(ETdTestKey::Tab);
-    A::Key(ETdTestKey::Home);
-    A::Key(ETdTestKey::Enter);
+    A::Key(ETdKey::Right);
+    A::Key(ETdKey::Tab);
+    A::Key(ETdKey::Down);
+    A::Key(ETdKey::Tab);
+    A::Key(ETdKey::Home);
+    A::Key(ETdKey::Enter);
     ASSERT_EQ(A::Page(), 2);
     // Both menus stay; the password protection on with 4711.
     ASSERT_TRUE(A::TabTo(IDC_P3_PASSWORD_NO));
-    A::Key(ETdTestKey::Left);
-    A::Key(ETdTestKey::Tab);
+    A::Key(ETdKey::Left);
+    A::Key(ETdKey::Tab);
     A::Type("4711");
-    A::Key(ETdTestKey::Enter);
+    A::Key(ETdKey::Enter);
     ASSERT_EQ(A::Page(), 3);
     // Function keys on M10.
     A::Type("10");
-    A::Key(ETdTestKey::Enter);
+    A::Key(ETdKey::Enter);
     ASSERT_EQ(A::Page(), 4);
     // 40 characters, 3 messages.
-    A::Key(ETdTestKey::Down);
-    A::Key(ETdTestKey::Tab);
+    A::Key(ETdKey::Down);
+    A::Key(ETdKey::Tab);
     A::Type("3");
-    A::Key(ETdTestKey::Enter);
+    A::Key(ETdKey::Enter);
     ASSERT_EQ(A::Page(), 5);
     // The layout as the page proposes it.
     EXPECT_EQ(A::TextOf(IDC_P6_ENABLE), "14");
-    A::Key(ETdTestKey::Enter);
+    A::Key(ETdKey::Enter);
     ASSERT_EQ(A::Page(), 6);
 }
 
@@ -139,26 +139,26 @@ void AcceptanceTest::RunTypical(const std::string& strPath, CTdModalScript& scri
 
         // Message 1.
         Type("Pump 1 running");
-        Keys(ETdTestKey::Right, 6);
+        Keys(ETdKey::Right, 6);
         Type("Level OK");
         ASSERT_TRUE(TabTo(IDC_P7_NEXT));
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
         // Message 2, with the field at column 5.
         Type("Temp ");
         ASSERT_TRUE(TabTo(IDC_P7_EMBEDDED));
-        Key(ETdTestKey::Space);
-        Key(ETdTestKey::Tab, TDTEST_SHIFT);
-        Keys(ETdTestKey::Right, 4);
+        Key(ETdKey::Space);
+        Key(ETdKey::Tab, TDMOD_SHIFT);
+        Keys(ETdKey::Right, 4);
         Type(" degC");
-        Keys(ETdTestKey::Right, 6);
+        Keys(ETdKey::Right, 6);
         Type("Setpoint reached");
         ASSERT_TRUE(TabTo(IDC_P7_NEXT));
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
         // Message 3, then Enter presses Finish.
         Type("Check filter");
-        Keys(ETdTestKey::Right, 8);
+        Keys(ETdKey::Right, 8);
         Type("Press F1 to ack");
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
     }));
     EXPECT_EQ(script.GetDialogCount(), 1);
 }
@@ -207,32 +207,32 @@ TEST_F(AcceptanceTest, FileArgumentIsShownChangedAndWrittenAgain) {
     ScriptField(script, {.nDataRight = 1, .nDisplayRight = 1});
     EXPECT_TRUE(RunApp({strPath}, [&] {
         EXPECT_EQ(TextOf(IDC_P1_DBNUMBER), "1");
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
         ASSERT_EQ(Page(), 1);
         EXPECT_EQ(CheckedText(IDC_P2_RT22), "RT22 from Kelvane");
         EXPECT_EQ(TextOf(IDC_P2_RT22_LANGUAGE), "German");
         EXPECT_EQ(TextOf(IDC_P2_CHARSET), "Latin 1");
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
         ASSERT_EQ(Page(), 2);
         EXPECT_EQ(CheckedText(IDC_P3_TIMEOFDAY_YES), "Yes");
         EXPECT_EQ(CheckedText(IDC_P3_FORCE_YES), "Yes");
         EXPECT_EQ(CheckedText(IDC_P3_PASSWORD_YES), "Yes");
         EXPECT_EQ(TextOf(IDC_P3_PASSWORD), "4711");
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
         ASSERT_EQ(Page(), 3);
         EXPECT_EQ(TextOf(IDC_P4_MBYTE), "10");
         EXPECT_EQ(TextOf(IDC_P4_UPDATE), "As fast as possible");
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
         ASSERT_EQ(Page(), 4);
         EXPECT_EQ(TextOf(IDC_P5_MODE40),
                   "40 character message mode - displays one messages at a time");
         EXPECT_EQ(TextOf(IDC_P5_COUNT), "3");
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
         ASSERT_EQ(Page(), 5);
         EXPECT_EQ(TextOf(IDC_P6_BLOCK), "0");
         EXPECT_EQ(TextOf(IDC_P6_ENABLE), "14");
         EXPECT_EQ(TextOf(IDC_P6_MSG), "32");
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
         ASSERT_EQ(Page(), 6);
         EXPECT_EQ(TextOf(IDC_P7_MSG_ADDRESS), "DBB32");
         EXPECT_EQ(TextOf(IDC_P7_ENABLE_BIT), "DBX14.7");
@@ -240,21 +240,21 @@ TEST_F(AcceptanceTest, FileArgumentIsShownChangedAndWrittenAgain) {
         EXPECT_EQ(RowOnScreen(20), "Level OK            ");
 
         // Message 1 gets a field behind its text.
-        Keys(ETdTestKey::Right, 15);
+        Keys(ETdKey::Right, 15);
         ASSERT_TRUE(TabTo(IDC_P7_EMBEDDED));
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
         ASSERT_TRUE(TabTo(IDC_P7_NEXT));
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
         EXPECT_EQ(TextOf(IDC_P7_MSG_ADDRESS), "DBB72");
         EXPECT_EQ(RowOnScreen(0), "Temp ____ degC      ");
         EXPECT_EQ(RowOnScreen(20), "Setpoint reached    ");
         ASSERT_TRUE(TabTo(IDC_P7_NEXT));
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
         EXPECT_EQ(RowOnScreen(0), "Check filter        ");
         // Message 3: "Check" becomes "Clean" in overwrite mode.
-        Key(ETdTestKey::Right);
+        Key(ETdKey::Right);
         Type("lean");
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
     }));
     ASSERT_FALSE(script.GetBoxes().empty());
     EXPECT_EQ(script.GetLastText().toStdString(),
@@ -291,9 +291,9 @@ TEST_F(AcceptanceTest, BlockAboveZeroWithPointerWordPassesUnchanged) {
     script.Answer(TDID_YES);
     EXPECT_TRUE(RunApp({strPath}, [&] {
         for (int nPage = 1; nPage < 7; ++nPage)
-            Key(ETdTestKey::Enter);
+            Key(ETdKey::Enter);
         ASSERT_EQ(Page(), 6);
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
     }));
     ASSERT_EQ(script.GetBoxes().size(), 2u);
     EXPECT_EQ(script.GetBoxes()[0].strText, "Place block offset at DBW0?");
@@ -315,51 +315,51 @@ TEST_F(AcceptanceTest, TypicalRunWithUndoAndRedoWritesTheExpectedFile) {
 
         // Message 1: each run of typing is one step.
         Type("Pump 1 running");
-        Keys(ETdTestKey::Right, 6);
+        Keys(ETdKey::Right, 6);
         Type("Level OK");
-        Char('z', TDTEST_CTRL);
+        Char('z', TDMOD_CTRL);
         EXPECT_EQ(RowOnScreen(20), strBlank);
-        Char('z', TDTEST_CTRL);
+        Char('z', TDMOD_CTRL);
         EXPECT_EQ(RowOnScreen(0), strBlank);
-        Char('y', TDTEST_CTRL);
-        Char('z', TDTEST_CTRL | TDTEST_SHIFT);
+        Char('y', TDMOD_CTRL);
+        Char('z', TDMOD_CTRL | TDMOD_SHIFT);
         EXPECT_EQ(RowOnScreen(0), "Pump 1 running      ");
         EXPECT_EQ(RowOnScreen(20), "Level OK            ");
         Type(" (slip)");
-        Char('z', TDTEST_CTRL);
+        Char('z', TDMOD_CTRL);
         ASSERT_TRUE(TabTo(IDC_P7_NEXT));
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
 
         // Message 2: the field undone while its button has the focus, and
         // redone, which puts the cursor back on it.
         Type("Temp ");
         ASSERT_TRUE(TabTo(IDC_P7_EMBEDDED));
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
         EXPECT_EQ(RowOnScreen(0), "Temp ____           ");
-        Char('z', TDTEST_CTRL);
+        Char('z', TDMOD_CTRL);
         EXPECT_EQ(RowOnScreen(0), "Temp                ");
-        Char('y', TDTEST_CTRL);
+        Char('y', TDMOD_CTRL);
         EXPECT_EQ(RowOnScreen(0), "Temp ____           ");
-        Keys(ETdTestKey::Right, 4);
+        Keys(ETdKey::Right, 4);
         Type(" degC");
-        Keys(ETdTestKey::Right, 6);
+        Keys(ETdKey::Right, 6);
         Type("Setpoint reached");
         ASSERT_TRUE(TabTo(IDC_P7_NEXT));
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
 
         // Message 3: undo steps back to message 2, redo brings the text back.
         EXPECT_EQ(RowOnScreen(20), strBlank);
-        Char('z', TDTEST_CTRL);
+        Char('z', TDMOD_CTRL);
         EXPECT_EQ(RowOnScreen(0), "Temp ____ degC      ");
         EXPECT_EQ(RowOnScreen(20), strBlank);
-        Char('y', TDTEST_CTRL);
+        Char('y', TDMOD_CTRL);
         EXPECT_EQ(RowOnScreen(20), "Setpoint reached    ");
         ASSERT_TRUE(TabTo(IDC_P7_NEXT));
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
         Type("Check filter");
-        Keys(ETdTestKey::Right, 8);
+        Keys(ETdKey::Right, 8);
         Type("Press F1 to ack");
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
     }));
     EXPECT_EQ(script.GetDialogCount(), 1);
     ASSERT_FALSE(script.GetBoxes().empty());

@@ -44,11 +44,11 @@ int AppDriverTest::Page() {
     return Driver().GetActivePage();
 }
 
-void AppDriverTest::Key(ETdTestKey eKey, unsigned nModifiers) {
+void AppDriverTest::Key(ETdKey eKey, unsigned nModifiers) {
     Driver().PressKey(eKey, nModifiers);
 }
 
-void AppDriverTest::Keys(ETdTestKey eKey, int nTimes) {
+void AppDriverTest::Keys(ETdKey eKey, int nTimes) {
     for (int i = 0; i < nTimes; ++i)
         Key(eKey);
 }
@@ -65,7 +65,7 @@ bool AppDriverTest::TabTo(int nId) {
     for (int i = 0; i < 60; ++i) {
         if (Driver().GetFocusId() == nId)
             return true;
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
     }
     return false;
 }

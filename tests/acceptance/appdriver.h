@@ -31,8 +31,8 @@ public:
     // The wizard's page on screen, from 0; -1 when no wizard shows.
     static int Page();
     // One key to the focus control, then the posted events run.
-    static void Key(ETdTestKey eKey, unsigned nModifiers = 0);
-    static void Keys(ETdTestKey eKey, int nTimes);
+    static void Key(ETdKey eKey, unsigned nModifiers = 0);
+    static void Keys(ETdKey eKey, int nTimes);
     // The key of a character with modifiers, such as Ctrl+Z.
     static void Char(char ch, unsigned nModifiers);
     // Types the text into the focus control, character by character.

@@ -25,12 +25,12 @@ CTdCfgPage7& Page7Test::Open(const std::function<void(CTdCfgData&)>& fnSetUp) {
 void Page7Test::Press(std::string_view strKeys) {
     static const struct {
         std::string_view strToken;
-        ETdTestKey eKey;
-    } kTokens[] = {{"<L>", ETdTestKey::Left},
-                   {"<R>", ETdTestKey::Right},
-                   {"<B>", ETdTestKey::Backspace},
-                   {"<D>", ETdTestKey::Delete},
-                   {"<I>", ETdTestKey::Insert}};
+        ETdKey eKey;
+    } kTokens[] = {{"<L>", ETdKey::Left},
+                   {"<R>", ETdKey::Right},
+                   {"<B>", ETdKey::Backspace},
+                   {"<D>", ETdKey::Delete},
+                   {"<I>", ETdKey::Insert}};
     while (!strKeys.empty()) {
         bool bToken = false;
         for (const auto& token : kTokens) {

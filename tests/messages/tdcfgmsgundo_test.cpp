@@ -98,7 +98,7 @@ TEST_P(Page7Undo, UndoesToTheStartAndRedoesToTheEnd) {
             Press(step.pszKeys);
             if (step.pszPaste) {
                 Driver().SetClipboardText(step.pszPaste);
-                Driver().PressChar('V', TDTEST_CTRL);
+                Driver().PressChar('V', TDMOD_CTRL);
             }
         }
         if (!step.anDialogClicks.empty())
@@ -115,22 +115,22 @@ TEST_P(Page7Undo, UndoesToTheStartAndRedoesToTheEnd) {
     // Undo from the grid, or from the button that opened the dialog.
     for (int i = nSteps - 1; i >= 0; --i) {
         SCOPED_TRACE("undo of step " + std::to_string(i + 1));
-        Driver().PressChar('Z', TDTEST_CTRL);
+        Driver().PressChar('Z', TDMOD_CTRL);
         ExpectScreen(aScreens[i], anBefore[i]);
     }
-    Driver().PressChar('Z', TDTEST_CTRL);
+    Driver().PressChar('Z', TDMOD_CTRL);
     ExpectScreen(aScreens[0], anBefore[0]);
 
     // Both redo keys, taking turns.
     for (int i = 0; i < nSteps; ++i) {
         SCOPED_TRACE("redo of step " + std::to_string(i + 1));
         if (i % 2 == 0)
-            Driver().PressChar('Y', TDTEST_CTRL);
+            Driver().PressChar('Y', TDMOD_CTRL);
         else
-            Driver().PressChar('Z', TDTEST_CTRL | TDTEST_SHIFT);
+            Driver().PressChar('Z', TDMOD_CTRL | TDMOD_SHIFT);
         ExpectScreen(aScreens[i + 1], anAfter[i]);
     }
-    Driver().PressChar('Y', TDTEST_CTRL);
+    Driver().PressChar('Y', TDMOD_CTRL);
     ExpectScreen(aScreens.back(), anAfter.back());
     EXPECT_TRUE(script.GetBoxes().empty());
 }
@@ -148,16 +148,16 @@ TEST_F(Page7Test, UndoStepsToTheMessageChanged) {
     ClickCell(5);
     Press("-one");
     EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
-    Driver().PressKey(ETdTestKey::PageDown);
+    Driver().PressKey(ETdKey::PageDown);
     ASSERT_EQ(page.GetCurMsg(), 2);
     ClickCell(4);
     Press("<D>");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("thir")));
     EXPECT_EQ(page.GetHistory().GetCount(), 2);
-    Driver().PressChar('Z', TDTEST_CTRL);
+    Driver().PressChar('Z', TDMOD_CTRL);
     EXPECT_EQ(page.GetCurMsg(), 2);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("third")));
-    Driver().PressChar('Z', TDTEST_CTRL);
+    Driver().PressChar('Z', TDMOD_CTRL);
     EXPECT_EQ(page.GetCurMsg(), 0);
     EXPECT_EQ(Driver().GetText(IDC_P7_GROUP), "Message 1 of 3");
     EXPECT_EQ(Readable(Shown()), Readable(Msg("first")));
@@ -167,10 +167,10 @@ TEST_F(Page7Test, UndoStepsToTheMessageChanged) {
     EXPECT_TRUE(Driver().IsEnabled(IDC_P7_NEXT));
     EXPECT_FALSE(Driver().IsEnabled(IDC_P7_PREVIOUS));
 
-    Driver().PressChar('Y', TDTEST_CTRL);
+    Driver().PressChar('Y', TDMOD_CTRL);
     EXPECT_EQ(page.GetCurMsg(), 0);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("first-one")));
-    Driver().PressChar('Y', TDTEST_CTRL);
+    Driver().PressChar('Y', TDMOD_CTRL);
     EXPECT_EQ(page.GetCurMsg(), 2);
     EXPECT_EQ(Saved(0), Msg("first-one"));
     EXPECT_EQ(Readable(Shown()), Readable(Msg("thir")));
@@ -192,7 +192,7 @@ TEST_F(Page7Test, TypedCharactersMergeIntoOneStep) {
         CTdCfgPage7& page = Open();
         Press(c.pszKeys);
         EXPECT_EQ(page.GetHistory().GetCount(), c.nSteps);
-        Driver().PressChar('Z', TDTEST_CTRL);
+        Driver().PressChar('Z', TDMOD_CTRL);
         EXPECT_EQ(Readable(Shown()), Readable(Msg(c.pszAfterOneUndo)));
         m_pWizard.reset();
     }
@@ -203,7 +203,7 @@ TEST_F(Page7Test, TypedCharactersMergeIntoOneStep) {
     ClickCell(10);
     Press("cd");
     EXPECT_EQ(page.GetHistory().GetCount(), 2);
-    Driver().PressChar('Z', TDTEST_CTRL);
+    Driver().PressChar('Z', TDMOD_CTRL);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("abmp")));
     EXPECT_EQ(page.GetCurCell(), 10);
 }
@@ -243,7 +243,7 @@ TEST_F(Page7Test, HistoryIsDiscardedWhenTheMessagesChangeElsewhere) {
         ASSERT_EQ(m_pWizard->GetActiveIndex(), 6);
         const std::string strBefore = Saved(0);
         EXPECT_EQ(page.GetHistory().CanUndo(), c.bKept);
-        Driver().PressChar('Z', TDTEST_CTRL);
+        Driver().PressChar('Z', TDMOD_CTRL);
         EXPECT_EQ(page.GetCurMsg(), c.bKept ? 0 : 1);
         if (c.bKept)
             EXPECT_EQ(Readable(Shown()), Readable(Msg("")));

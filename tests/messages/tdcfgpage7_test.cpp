@@ -205,24 +205,24 @@ TEST_F(Page7Test, StepsSaveAndLoadMessages) {
 // message on screen, and do nothing where the button is disabled.
 TEST_F(Page7Test, PageKeysStepThroughTheMessages) {
     CTdCfgPage7& page = Open([](CTdCfgData& d) { SetMsg(d, 1, Msg("second")); });
-    const auto fnKey = [](ETdTestKey eKey) { Driver().PressKey(eKey); };
-    fnKey(ETdTestKey::PageUp);
+    const auto fnKey = [](ETdKey eKey) { Driver().PressKey(eKey); };
+    fnKey(ETdKey::PageUp);
     EXPECT_EQ(page.GetCurMsg(), 0);
     ClickCell(5);
     Press("one");
-    fnKey(ETdTestKey::PageDown);
+    fnKey(ETdKey::PageDown);
     EXPECT_EQ(page.GetCurMsg(), 1);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("second")));
     EXPECT_EQ(Readable(Saved(0)), Readable(Msg("     one")));
     EXPECT_EQ(FocusCell(), 0);
     Press("S");
-    fnKey(ETdTestKey::PageDown);
-    fnKey(ETdTestKey::PageDown);
+    fnKey(ETdKey::PageDown);
+    fnKey(ETdKey::PageDown);
     EXPECT_EQ(page.GetCurMsg(), 2);
     EXPECT_EQ(Data().m_abMsgText[1][0], 'S');
-    fnKey(ETdTestKey::PageUp);
-    fnKey(ETdTestKey::PageUp);
-    fnKey(ETdTestKey::PageUp);
+    fnKey(ETdKey::PageUp);
+    fnKey(ETdKey::PageUp);
+    fnKey(ETdKey::PageUp);
     EXPECT_EQ(page.GetCurMsg(), 0);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("     one")));
 }
@@ -284,15 +284,15 @@ TEST_F(Page7Test, LoweredCountShowsTheLastMessage) {
 TEST_F(Page7Test, TabLeavesTheGridAndComesBackToTheCellLastUsed) {
     Open();
     ClickCell(7);
-    Driver().PressKey(ETdTestKey::Tab);
+    Driver().PressKey(ETdKey::Tab);
     EXPECT_EQ(Driver().GetFocusId(), IDC_P7_EMBEDDED);
-    Driver().PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    Driver().PressKey(ETdKey::Tab, TDMOD_SHIFT);
     EXPECT_EQ(FocusCell(), 7);
     Press("<R><R>");
-    Driver().PressKey(ETdTestKey::Tab);
+    Driver().PressKey(ETdKey::Tab);
     int nTabs = 0;
     while (FocusCell() < 0 && nTabs < 20) {
-        Driver().PressKey(ETdTestKey::Tab);
+        Driver().PressKey(ETdKey::Tab);
         ++nTabs;
     }
     EXPECT_EQ(FocusCell(), 9);
@@ -510,9 +510,9 @@ TEST_P(Page7Paste, TypesTheClipboardFromTheCursor) {
             Press("<I>");
         Driver().SetClipboardText(c.strClip);
         if (bShiftInsert)
-            Driver().PressKey(ETdTestKey::Insert, TDTEST_SHIFT);
+            Driver().PressKey(ETdKey::Insert, TDMOD_SHIFT);
         else
-            Driver().PressChar('V', TDTEST_CTRL);
+            Driver().PressChar('V', TDMOD_CTRL);
         EXPECT_EQ(Readable(Shown()), Readable(Msg(c.strWant1, c.strWant2)));
         EXPECT_EQ(page.GetCurCell(), c.nCursor);
         EXPECT_EQ(FocusCell(), c.nCursor);
@@ -532,10 +532,10 @@ TEST_F(Page7Test, CopyGivesTheTextWithFieldsAsBlanks) {
         SetMsg(d, 0, Msg(kTempRow, "\xE4rger"));
     });
     Driver().SetClipboardText("");
-    Driver().PressChar('C', TDTEST_CTRL);
+    Driver().PressChar('C', TDMOD_CTRL);
     EXPECT_EQ(Driver().GetClipboardText(), "Temp      degC      ärger               ");
     EXPECT_TRUE(Driver().ClickControl(IDC_P7_NEXT));
-    Driver().PressChar('V', TDTEST_CTRL);
+    Driver().PressChar('V', TDMOD_CTRL);
     EXPECT_EQ(Readable(Shown()), Readable(Msg("Temp      degC", "\xE4rger")));
 }
 

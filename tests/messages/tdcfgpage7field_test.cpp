@@ -256,16 +256,16 @@ TEST_F(Page7Test, EmbeddedDataFromTheKeyboard) {
     Open();
     ClickCell(0);
     Press("ab<R><R>");
-    Driver().PressKey(ETdTestKey::Tab);
+    Driver().PressKey(ETdKey::Tab);
     ASSERT_EQ(Driver().GetFocusId(), IDC_P7_EMBEDDED);
     ScriptFieldDialog(script, [](CTdEmbeddedDataDlg& dlg) {
         EXPECT_EQ(dlg.m_nFieldPos, 4);
         ClickIn(dlg, IDC_ED_OK);
     });
-    Driver().PressKey(ETdTestKey::Space);
+    Driver().PressKey(ETdKey::Space);
     Reactivate();
     EXPECT_EQ(Readable(Shown()), Readable(Msg("ab  ~~")));
-    Driver().PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    Driver().PressKey(ETdKey::Tab, TDMOD_SHIFT);
     EXPECT_EQ(FocusCell(), 4);
 }
 
@@ -294,10 +294,10 @@ TEST_F(Page7Test, FinishWritesTheTypicalRun) {
         SetDigits("1");
         ClickIn(dlg, IDC_ED_OK);
     });
-    Driver().PressKey(ETdTestKey::Tab);
-    Driver().PressKey(ETdTestKey::Space);
+    Driver().PressKey(ETdKey::Tab);
+    Driver().PressKey(ETdKey::Space);
     Reactivate();
-    Driver().PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    Driver().PressKey(ETdKey::Tab, TDMOD_SHIFT);
     ASSERT_EQ(page.GetCurCell(), 5);
     Press("<R><R><R><R> degC");
     ClickCell(20);

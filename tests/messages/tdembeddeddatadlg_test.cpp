@@ -65,14 +65,12 @@ protected:
     // text selected by keys, deleted and typed anew.
     static void TypeDigits(const char* pszText) {
         ASSERT_TRUE(Driver().FocusControl(IDC_ED_DIGITS));
-        Driver().PressKey(ETdTestKey::Home);
-        Driver().PressKey(ETdTestKey::End, TDTEST_SHIFT);
-        Driver().PressKey(ETdTestKey::Backspace);
+        Driver().PressKey(ETdKey::Home);
+        Driver().PressKey(ETdKey::End, TDMOD_SHIFT);
+        Driver().PressKey(ETdKey::Backspace);
         Driver().TypeText(pszText);
     }
-    static void Key(ETdTestKey eKey, unsigned nModifiers = 0) {
-        Driver().PressKey(eKey, nModifiers);
-    }
+    static void Key(ETdKey eKey, unsigned nModifiers = 0) { Driver().PressKey(eKey, nModifiers); }
     static int FocusId() { return Driver().GetFocusId(); }
 
     CTdModalScript m_script;
@@ -386,26 +384,26 @@ TEST_F(EmbeddedDataDlgTest, SpinStepsTheDigitsWithinZeroToSeven) {
         EXPECT_TRUE(Driver().ClickSpinArrow(IDC_ED_DIGITS_SPIN, -1));
         EXPECT_EQ(DigitsText(), "7");
         ASSERT_TRUE(Driver().FocusControl(IDC_ED_DIGITS));
-        Key(ETdTestKey::Up);
+        Key(ETdKey::Up);
         EXPECT_EQ(DigitsText(), "7");
         TypeDigits("1");
-        Key(ETdTestKey::Down);
+        Key(ETdKey::Down);
         EXPECT_EQ(DigitsText(), "0");
-        Key(ETdTestKey::Down);
+        Key(ETdKey::Down);
         EXPECT_EQ(DigitsText(), "0");
         // Typed values outside the range are brought into it by a step.
         for (const char* pszTyped : {"12", "2147483647"}) {
             TypeDigits(pszTyped);
-            Key(ETdTestKey::Down);
+            Key(ETdKey::Down);
             EXPECT_EQ(DigitsText(), "7") << pszTyped;
         }
         for (const char* pszTyped : {"-5", "-2147483648"}) {
             TypeDigits(pszTyped);
-            Key(ETdTestKey::Up);
+            Key(ETdKey::Up);
             EXPECT_EQ(DigitsText(), "0") << pszTyped;
         }
-        Key(ETdTestKey::Up);
-        Key(ETdTestKey::Up);
+        Key(ETdKey::Up);
+        Key(ETdKey::Up);
         Click(IDC_ED_OK);
     });
     EXPECT_EQ(nResult, TDIDC_OK);
@@ -413,7 +411,7 @@ TEST_F(EmbeddedDataDlgTest, SpinStepsTheDigitsWithinZeroToSeven) {
     // Run again, the dialog steps once per key, not once per run.
     Run({.wField = 0x0013}, [&] {
         ASSERT_TRUE(Driver().FocusControl(IDC_ED_DIGITS));
-        Key(ETdTestKey::Up);
+        Key(ETdKey::Up);
         EXPECT_EQ(DigitsText(), "4");
         Click(IDC_ED_CANCEL);
     });
@@ -486,54 +484,54 @@ TEST_F(EmbeddedDataDlgTest, DigitsOutOfRangeNeverSpillIntoTheFormatCode) {
 TEST_F(EmbeddedDataDlgTest, KeyboardReachesAndSetsEveryControl) {
     const int nResult = Run({.nGlobalPassword = 7}, [&] {
         ASSERT_EQ(FocusId(), IDC_ED_OK);
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_CANCEL);
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_SIGNED);
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_NONE);
-        Key(ETdTestKey::Down);
-        Key(ETdTestKey::Down);
+        Key(ETdKey::Down);
+        Key(ETdKey::Down);
         EXPECT_EQ(FocusId(), IDC_ED_DWORD);
         EXPECT_TRUE(Checked(IDC_ED_DWORD));
         EXPECT_TRUE(Visible(IDC_ED_REAL));
         EXPECT_EQ(Text(IDC_ED_ADDRESS), "DBD39");
         // Back to the display format, which Real has now joined.
-        Key(ETdTestKey::Tab, TDTEST_SHIFT);
+        Key(ETdKey::Tab, TDMOD_SHIFT);
         EXPECT_EQ(FocusId(), IDC_ED_SIGNED);
-        Key(ETdTestKey::Down);
-        Key(ETdTestKey::Down);
+        Key(ETdKey::Down);
+        Key(ETdKey::Down);
         EXPECT_TRUE(Checked(IDC_ED_REAL));
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_DWORD);
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_DIGITS);
-        Key(ETdTestKey::Up);
-        Key(ETdTestKey::Up);
-        Key(ETdTestKey::Up);
-        Key(ETdTestKey::Down);
+        Key(ETdKey::Up);
+        Key(ETdKey::Up);
+        Key(ETdKey::Up);
+        Key(ETdKey::Down);
         EXPECT_EQ(DigitsText(), "2");
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_ACK);
-        Key(ETdTestKey::Space);
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Space);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_EDIT);
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
         EXPECT_TRUE(Visible(IDC_ED_EDIT_PASSWORD));
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_EDIT_PASSWORD);
-        Key(ETdTestKey::Space);
+        Key(ETdKey::Space);
         EXPECT_TRUE(Visible(IDC_ED_PASSWORD));
         EXPECT_EQ(Text(IDC_ED_PASSWORD), "0007");
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_DELETE);
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_OK);
         // Enter from a check box presses the default button, OK.
-        Key(ETdTestKey::Tab, TDTEST_SHIFT);
-        Key(ETdTestKey::Tab, TDTEST_SHIFT);
+        Key(ETdKey::Tab, TDMOD_SHIFT);
+        Key(ETdKey::Tab, TDMOD_SHIFT);
         EXPECT_EQ(FocusId(), IDC_ED_EDIT_PASSWORD);
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
     });
     EXPECT_EQ(nResult, TDIDC_OK);
     EXPECT_EQ(m_wField, 0x1952);
@@ -543,19 +541,19 @@ TEST_F(EmbeddedDataDlgTest, KeyboardReachesAndSetsEveryControl) {
 // has hidden the one that had been chosen.
 TEST_F(EmbeddedDataDlgTest, TabEntersARadioGroupAtItsChosenButton) {
     const int nResult = Run({.wField = 0x0052}, [&] {
-        Key(ETdTestKey::Tab);
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_REAL);
-        Key(ETdTestKey::Tab);
+        Key(ETdKey::Tab);
         EXPECT_EQ(FocusId(), IDC_ED_DWORD);
-        Key(ETdTestKey::Up);
+        Key(ETdKey::Up);
         EXPECT_TRUE(Checked(IDC_ED_WORD));
         EXPECT_FALSE(Visible(IDC_ED_REAL));
-        Key(ETdTestKey::Tab, TDTEST_SHIFT);
+        Key(ETdKey::Tab, TDMOD_SHIFT);
         EXPECT_EQ(FocusId(), IDC_ED_SIGNED);
-        Key(ETdTestKey::Down);
+        Key(ETdKey::Down);
         EXPECT_TRUE(Checked(IDC_ED_UNSIGNED));
-        Key(ETdTestKey::Enter);
+        Key(ETdKey::Enter);
     });
     EXPECT_EQ(nResult, TDIDC_OK);
     EXPECT_EQ(m_wField, 0x0032);
@@ -564,14 +562,14 @@ TEST_F(EmbeddedDataDlgTest, TabEntersARadioGroupAtItsChosenButton) {
 // In the digits edit, Enter is OK and Escape is Cancel.
 TEST_F(EmbeddedDataDlgTest, EnterAndEscapeWorkFromTheDigits) {
     for (const auto& [eCaseKey, nExpected] :
-         {std::pair{ETdTestKey::Enter, TDIDC_OK}, std::pair{ETdTestKey::Escape, TDIDC_CANCEL}}) {
-        const ETdTestKey eKey = eCaseKey;
+         {std::pair{ETdKey::Enter, TDIDC_OK}, std::pair{ETdKey::Escape, TDIDC_CANCEL}}) {
+        const ETdKey eKey = eCaseKey;
         const int nResult = Run({.wField = 0x0011}, [&] {
             TypeDigits("3");
             Key(eKey);
         });
         EXPECT_EQ(nResult, nExpected);
-        EXPECT_EQ(m_wField, eKey == ETdTestKey::Enter ? 0x0013 : 0x0011);
+        EXPECT_EQ(m_wField, eKey == ETdKey::Enter ? 0x0013 : 0x0011);
     }
 }
 

@@ -70,7 +70,7 @@ protected:
         switch (eEntry) {
         case EEntry::Next:
             StartOnPage(c.nPage - 1, c.fnSetup);
-            driver.PressKey(ETdTestKey::Enter);
+            driver.PressKey(ETdKey::Enter);
             break;
         case EEntry::Back:
             StartOnPage(c.nPage + 1, c.fnSetup);
@@ -97,7 +97,7 @@ protected:
             ASSERT_TRUE(driver.FocusControl(IDC_P1_DBNUMBER));
             while (driver.GetActivePage() < c.nPage - 1) {
                 const int nBefore = driver.GetActivePage();
-                driver.PressKey(ETdTestKey::Enter);
+                driver.PressKey(ETdKey::Enter);
                 ASSERT_NE(driver.GetActivePage(), nBefore);
             }
             break;
@@ -120,10 +120,10 @@ TEST_P(FocusEntryTest, EnteredGroupHasTheFocusOnItsCheckedButton) {
         EXPECT_EQ(driver.GetFocusId(), c.nChecked);
         EXPECT_TRUE(driver.IsFocusFrameShown());
 
-        driver.PressKey(ETdTestKey::Space);
+        driver.PressKey(ETdKey::Space);
         for (int nId : c.anRadios)
             EXPECT_EQ(driver.IsChecked(nId), nId == c.nChecked) << nId;
-        driver.PressKey(ETdTestKey::Tab);
+        driver.PressKey(ETdKey::Tab);
         for (int nId : c.anRadios)
             EXPECT_NE(driver.GetFocusId(), nId) << nId;
         m_pWizard.reset();

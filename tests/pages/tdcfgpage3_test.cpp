@@ -167,13 +167,13 @@ TEST_F(Page3Test, FiveDigitPasswordFromAFileIsRefusedUntilCut) {
 
     // Typing stops at four digits: a fifth cannot be typed back in once one
     // is deleted, and the caret stays where the user left it.
-    driver.PressKey(ETdTestKey::End);
+    driver.PressKey(ETdKey::End);
     driver.PressChar('6');
     EXPECT_EQ(driver.GetText(IDC_P3_PASSWORD), "12345");
-    driver.PressKey(ETdTestKey::Home);
+    driver.PressKey(ETdKey::Home);
     for (int i = 0; i < 3; ++i)
-        driver.PressKey(ETdTestKey::Right);
-    driver.PressKey(ETdTestKey::Backspace);
+        driver.PressKey(ETdKey::Right);
+    driver.PressKey(ETdKey::Backspace);
     EXPECT_EQ(driver.GetText(IDC_P3_PASSWORD), "1245");
     EXPECT_EQ(driver.GetCaret(IDC_P3_PASSWORD), 2);
     driver.PressChar('9');
@@ -194,22 +194,22 @@ TEST_F(Page3Test, WorksFromTheKeyboard) {
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(kPage3);
     ASSERT_EQ(driver.GetFocusId(), IDC_P3_TIMEOFDAY_YES);
-    driver.PressKey(ETdTestKey::Right);
+    driver.PressKey(ETdKey::Right);
     EXPECT_TRUE(driver.IsChecked(IDC_P3_TIMEOFDAY_NO));
-    driver.PressKey(ETdTestKey::Tab);
+    driver.PressKey(ETdKey::Tab);
     ASSERT_EQ(driver.GetFocusId(), IDC_P3_FORCE_YES);
-    driver.PressKey(ETdTestKey::Tab);
+    driver.PressKey(ETdKey::Tab);
     // The protection group is entered at its checked button, "No".
     ASSERT_EQ(driver.GetFocusId(), IDC_P3_PASSWORD_NO);
-    driver.PressKey(ETdTestKey::Left);
+    driver.PressKey(ETdKey::Left);
     EXPECT_TRUE(driver.IsChecked(IDC_P3_PASSWORD_YES));
     EXPECT_TRUE(PasswordShown());
-    driver.PressKey(ETdTestKey::Tab);
+    driver.PressKey(ETdKey::Tab);
     ASSERT_EQ(driver.GetFocusId(), IDC_P3_PASSWORD);
-    driver.PressKey(ETdTestKey::Home);
-    driver.PressKey(ETdTestKey::End, TDTEST_SHIFT);
+    driver.PressKey(ETdKey::Home);
+    driver.PressKey(ETdKey::End, TDMOD_SHIFT);
     driver.TypeText("2468");
-    driver.PressKey(ETdTestKey::Enter);
+    driver.PressKey(ETdKey::Enter);
     EXPECT_EQ(driver.GetActivePage(), 3);
     EXPECT_EQ(wizard.m_data.m_bTimeOfDayMenu, 0);
     EXPECT_EQ(wizard.m_data.m_bForceMenu, 1);

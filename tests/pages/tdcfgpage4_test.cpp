@@ -54,9 +54,9 @@ TEST_F(Page4Test, SpinStepsWithinZeroToThirtyTwo) {
     }
     // The arrow keys in the edit step the same way.
     TypeOver(IDC_P4_MBYTE, "10");
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Down);
     EXPECT_EQ(driver.GetText(IDC_P4_MBYTE), "11");
     EXPECT_TRUE(script.GetBoxes().empty());
 
@@ -127,16 +127,16 @@ TEST_F(Page4Test, WorksFromTheKeyboard) {
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(kPage4);
     ASSERT_EQ(driver.GetFocusId(), IDC_P4_MBYTE);
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Down);
-    driver.PressKey(ETdTestKey::Tab);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Down);
+    driver.PressKey(ETdKey::Tab);
     ASSERT_EQ(driver.GetFocusId(), IDC_P4_UPDATE);
-    driver.PressKey(ETdTestKey::Down);
-    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdKey::Down);
+    driver.PressKey(ETdKey::Down);
     EXPECT_EQ(driver.GetText(IDC_P4_UPDATE), "Every 2 seconds");
-    driver.PressKey(ETdTestKey::Enter);
+    driver.PressKey(ETdKey::Enter);
     EXPECT_EQ(driver.GetActivePage(), 4);
     EXPECT_EQ(wizard.m_data.m_nFKeyByte, 2);
     EXPECT_EQ(wizard.m_data.m_nUpdateRate, 2);

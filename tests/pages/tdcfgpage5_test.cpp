@@ -194,19 +194,19 @@ TEST_F(Page5Test, WorksFromTheKeyboard) {
     CTdModalScript script;
     CTdCfgWizard& wizard = StartOnPage(5, Taking(Record(20, 3)));
     ASSERT_EQ(driver.GetFocusId(), IDC_P5_MODE20);
-    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdKey::Down);
     EXPECT_TRUE(driver.IsChecked(IDC_P5_MODE40));
     EXPECT_EQ(driver.GetFocusId(), IDC_P5_MODE40);
-    driver.PressKey(ETdTestKey::Tab);
+    driver.PressKey(ETdKey::Tab);
     ASSERT_EQ(driver.GetFocusId(), IDC_P5_COUNT);
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Down);
     EXPECT_EQ(driver.GetText(IDC_P5_COUNT), "4");
     // Shift+Tab goes back to the size group, to the checked button.
-    driver.PressKey(ETdTestKey::Tab, TDTEST_SHIFT);
+    driver.PressKey(ETdKey::Tab, TDMOD_SHIFT);
     EXPECT_EQ(driver.GetFocusId(), IDC_P5_MODE40);
-    driver.PressKey(ETdTestKey::Enter);
+    driver.PressKey(ETdKey::Enter);
     EXPECT_EQ(driver.GetActivePage(), kPage5 + 1);
     EXPECT_EQ(wizard.m_data.m_nMsgChars, 40);
     EXPECT_EQ(wizard.m_data.m_nMsgCount, 4);

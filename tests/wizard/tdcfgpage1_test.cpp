@@ -105,12 +105,12 @@ TEST_F(Page1Test, WithFileArgumentTheSpinWorksByKeyboard) {
     CTdTestDriver& driver = Driver();
     struct Case {
         const char* pszFileNumber;
-        std::vector<ETdTestKey> aKeys; // pressed on the spin before Next
-        bool bRefused;                 // the first Next shows the range message
+        std::vector<ETdKey> aKeys; // pressed on the spin before Next
+        bool bRefused;             // the first Next shows the range message
         int nStored;
     };
     const Case aCases[] = {
-        {"7", {ETdTestKey::Up, ETdTestKey::Up, ETdTestKey::Down}, false, 8},
+        {"7", {ETdKey::Up, ETdKey::Up, ETdKey::Down}, false, 8},
         {"70000", {}, true, 32},
         {"0", {}, true, 1},
     };
@@ -127,15 +127,15 @@ TEST_F(Page1Test, WithFileArgumentTheSpinWorksByKeyboard) {
         CTdCfgWizard& wizard = Start(strPath);
         EXPECT_EQ(driver.GetText(IDC_P1_DBNUMBER), c.pszFileNumber);
         ASSERT_EQ(driver.GetFocusId(), IDC_P1_DBSPIN);
-        for (const ETdTestKey eKey : c.aKeys)
+        for (const ETdKey eKey : c.aKeys)
             driver.PressKey(eKey);
-        driver.PressKey(ETdTestKey::Enter);
+        driver.PressKey(ETdKey::Enter);
         if (c.bRefused) {
             EXPECT_EQ(driver.GetActivePage(), 0);
             EXPECT_EQ(script.GetLastText(), "Please enter an integer between 1 and 65535.");
             ASSERT_EQ(driver.GetFocusId(), IDC_P1_DBSPIN);
-            driver.PressKey(ETdTestKey::Up);
-            driver.PressKey(ETdTestKey::Enter);
+            driver.PressKey(ETdKey::Up);
+            driver.PressKey(ETdKey::Enter);
         }
         EXPECT_EQ(driver.GetActivePage(), 1);
         EXPECT_EQ(wizard.m_data.m_nDbNumber, c.nStored);
@@ -163,13 +163,13 @@ TEST_F(Page1Test, WorksFromTheKeyboard) {
     CTdCfgWizard& wizard = Start();
     ASSERT_EQ(driver.GetFocusId(), IDC_P1_FILENAME);
     driver.TypeText(strPath);
-    driver.PressKey(ETdTestKey::Tab);
+    driver.PressKey(ETdKey::Tab);
     EXPECT_EQ(driver.GetFocusId(), IDC_P1_BROWSE);
-    driver.PressKey(ETdTestKey::Tab);
+    driver.PressKey(ETdKey::Tab);
     ASSERT_EQ(driver.GetFocusId(), IDC_P1_DBNUMBER);
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Enter);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Enter);
     EXPECT_EQ(driver.GetActivePage(), 1);
     EXPECT_EQ(wizard.m_data.m_strFileName, strPath);
     EXPECT_EQ(wizard.m_data.m_nDbNumber, 3);
@@ -197,9 +197,9 @@ TEST_F(Page1Test, SpinStepsWithinOneToThirtyTwo) {
     }
     // The arrow keys in the edit step the same way.
     TypeOver(IDC_P1_DBNUMBER, "10");
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Up);
-    driver.PressKey(ETdTestKey::Down);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Up);
+    driver.PressKey(ETdKey::Down);
     EXPECT_EQ(driver.GetText(IDC_P1_DBNUMBER), "11");
     EXPECT_TRUE(script.GetBoxes().empty());
 

@@ -82,8 +82,8 @@ void WizardTest::TypeInto(int nId, const std::string& strText) {
 void WizardTest::TypeOver(int nId, const std::string& strText) {
     CTdTestDriver& driver = Driver();
     ASSERT_TRUE(driver.FocusControl(nId));
-    driver.PressKey(ETdTestKey::Home);
-    driver.PressKey(ETdTestKey::End, TDTEST_SHIFT);
-    driver.PressKey(ETdTestKey::Delete);
+    driver.PressKey(ETdKey::Home);
+    driver.PressKey(ETdKey::End, TDMOD_SHIFT);
+    driver.PressKey(ETdKey::Delete);
     driver.TypeText(strText);
 }
