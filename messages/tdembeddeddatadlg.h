@@ -16,7 +16,7 @@ struct CTdEmbeddedFieldContext {
     bool m_bMsgAck = false;         // the message's acknowledgement flag
 };
 
-// The Embedded Data dialog (template 131): describes one embedded data field
+// The Embedded Data dialog (template IDD_EMBEDDED_DATA): describes one embedded data field
 // of a message, shows the data-block addresses that belong to it and refuses
 // a field that does not fit the room at its place. It never touches the
 // message; EditField gives the composed field head word back to the caller.
