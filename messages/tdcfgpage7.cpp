@@ -28,16 +28,10 @@ namespace {
 // code in the high nibble of its format byte; a code without a value, or
 // without a format, has no data.
 std::string FieldFormatName(uint8_t nFormat) {
-    static const char* const kNames[] = {
-        TD_TR("CTdCfgPage7", "No Data"),
-        TD_TR("CTdCfgPage7", "Signed Word"),
-        TD_TR("CTdCfgPage7", "Signed Double Word"),
-        TD_TR("CTdCfgPage7", "Unsigned Word"),
-        TD_TR("CTdCfgPage7", "Unsigned Double Word"),
-        TD_TR("CTdCfgPage7", "Real Double Word"),
-    };
-    const auto nCode = static_cast<unsigned>(GetFormatCode(nFormat));
-    return TranslateTd("CTdCfgPage7", kNames[nCode < std::size(kNames) ? nCode : 0]);
+    const CTdCfgFieldFormat* pFormat = FindFieldFormat(GetFormatCode(nFormat));
+    if (!pFormat)
+        pFormat = FindFieldFormat(0);
+    return TranslateTd("CTdCfgPage7", pFormat->m_pszEditorName);
 }
 
 // The Latin-1 bytes of UTF-8 text up to its first character above U+00FF

@@ -19,6 +19,9 @@ namespace {
 enum : int { kDataNone = 0, kDataWord = 1, kDataDWord = 2 };
 enum : int { kDisplaySigned = 0, kDisplayUnsigned = 1, kDisplayReal = 2 };
 
+// The hidden address box names a double word while None is checked.
+constexpr int kNoneValueBytes = 4;
+
 // Fewest digits right of the decimal point; the most is the model's kMaxFieldDigits.
 constexpr int kMinDigits = 0;
 
@@ -134,7 +137,8 @@ void CTdEmbeddedDataDlg::OnInitDialog() {
     m_nDigits = GetFormatDigits(nFormat);
     m_strPassword = FormatPassword(m_nGlobalPassword);
     UpdateDataAddress();
-    m_strEditBit = FormatBitAddress(m_nMsgAddress + m_nFieldPos, kEditNotifyBit);
+    const CTdCfgBitAddress edit = GetFieldAddressesAt(m_nMsgAddress, m_nFieldPos, nFormat).m_edit;
+    m_strEditBit = FormatBitAddress(edit.m_nByte, edit.m_nBit);
     UpdateData(false);
     ApplyEditRule();
     ApplyFormatRule();
@@ -200,7 +204,9 @@ void CTdEmbeddedDataDlg::OnDeltaposDigits(int nDelta) {
 }
 
 void CTdEmbeddedDataDlg::UpdateDataAddress() {
-    // The value follows the control and format bytes.
+    // The format as the radio groups stand; its digits move no address.
+    const uint8_t nFormat = MakeFormatByte(FormatCode(m_nDataFormat, m_nDisplayFormat), 0);
+    const CTdCfgFieldAddresses a = GetFieldAddressesAt(m_nMsgAddress, m_nFieldPos, nFormat);
     m_strDataAddress =
-        FormatValueAddress(m_nMsgAddress + m_nFieldPos + 2, m_nDataFormat == kDataWord ? 2 : 4);
+        FormatValueAddress(a.m_nValue, a.m_nValueBytes != 0 ? a.m_nValueBytes : kNoneValueBytes);
 }

@@ -16,7 +16,7 @@ struct CTdEmbeddedFieldContext {
     bool m_bMsgAck = false;         // the message's acknowledgement flag
 };
 
-// The Embedded Data dialog (template 131): describes one embedded data field
+// The Embedded Data dialog (template IDD_EMBEDDED_DATA): describes one embedded data field
 // of a message, shows the data-block addresses that belong to it and refuses
 // a field that does not fit the room at its place. It never touches the
 // message; EditField gives the composed field head word back to the caller.
@@ -34,14 +34,14 @@ public:
     // The head word of the members: control byte * 256 + format byte.
     uint16_t ComposeField() const;
 
-    int m_bEdit = 0;              // check box IDC_ED_EDIT, control bit 4
-    int m_bAck = 0;               // check box IDC_ED_ACK, control bit 0
+    int m_bEdit = 0;              // check box IDC_ED_EDIT, control bit kCtrlEdit
+    int m_bAck = 0;               // check box IDC_ED_ACK, control bit kCtrlAck
     int m_nDataFormat = 0;        // radio group IDC_ED_NONE: 0 None, 1 Word, 2 Double Word
     int m_nDisplayFormat = 0;     // radio group IDC_ED_SIGNED: 0 Signed, 1 Unsigned, 2 Real
     int m_nDigits = 0;            // edit IDC_ED_DIGITS, digits right of the decimal point (0..7)
     std::string m_strDataAddress; // static IDC_ED_ADDRESS, the value's address, e.g. "DBW39"
     std::string m_strEditBit;  // static IDC_ED_EDITBIT, the edit notification bit, e.g. "DBX37.2"
-    int m_bEditPassword = 0;   // check box IDC_ED_EDIT_PASSWORD, control bit 3
+    int m_bEditPassword = 0;   // check box IDC_ED_EDIT_PASSWORD, control bit kCtrlPassword
     std::string m_strPassword; // static IDC_ED_PASSWORD, the global password as four digits
     bool m_bGlobalPassword = false; // input: password protection is on
     bool m_bMsgAckIn = false;       // input: the message's acknowledgement flag

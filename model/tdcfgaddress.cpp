@@ -15,8 +15,13 @@ std::string FormatBitAddress(int n, int b) {
 }
 
 CTdCfgFieldAddresses GetFieldAddresses(const CTdCfgData& d, int v, int p, uint8_t nFormat) {
+    return GetFieldAddressesAt(d.GetMsgAddress(v), p, nFormat);
+}
+
+CTdCfgFieldAddresses GetFieldAddressesAt(int nMsgAddress, int p, uint8_t nFormat) {
     CTdCfgFieldAddresses a;
-    a.m_nControl = d.GetMsgAddress(v) + p;
+    a.m_nControl = nMsgAddress + p;
+    // The value follows the control and format bytes.
     a.m_nValue = a.m_nControl + 2;
     a.m_nValueBytes = FieldValueBytes(nFormat);
     a.m_edit = {a.m_nControl, kEditNotifyBit};

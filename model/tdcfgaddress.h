@@ -33,6 +33,9 @@ struct CTdCfgFieldAddresses {
 // Addresses of a field with format byte nFormat whose control byte is at
 // position p (0..39) of message v (0-based).
 CTdCfgFieldAddresses GetFieldAddresses(const CTdCfgData& d, int v, int p, uint8_t nFormat);
+// The same for a message whose first byte is data-block byte nMsgAddress,
+// for a caller that holds the message's address but not the record.
+CTdCfgFieldAddresses GetFieldAddressesAt(int nMsgAddress, int p, uint8_t nFormat);
 
 // The enable bit of message v (0-based).
 CTdCfgBitAddress GetEnableAddress(const CTdCfgData& d, int v);

@@ -65,6 +65,10 @@ int CTdCfgData::GetMsgAddress(int v) const {
     return m_nMsgStart + v * m_nMsgChars;
 }
 
+long long CTdCfgData::GetMsgAreaBytes() const {
+    return static_cast<long long>(m_nMsgCount) * m_nMsgChars;
+}
+
 namespace {
 
 bool Fail(std::string* pstrReason, std::string strReason) {

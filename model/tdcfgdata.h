@@ -76,6 +76,9 @@ public:
     int GetEnableBit(int v) const;
     // Byte address of the first byte of message v (0-based).
     int GetMsgAddress(int v) const;
+    // Bytes in the message region: m_nMsgCount messages of m_nMsgChars bytes.
+    // Wide, so that a record not yet checked cannot overflow it.
+    long long GetMsgAreaBytes() const;
 
     // Checks what the writer relies on: values inside their tables and byte
     // ranges, non-negative addresses and three regions that do not overlap.

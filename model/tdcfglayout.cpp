@@ -45,8 +45,7 @@ std::vector<CTdCfgRegionRange> GetLayoutRegions(const CTdCfgData& d) {
          static_cast<long long>(d.m_nBlockStart) + d.GetBlockLength()},
         {ETdCfgRegion::EnableFlags, d.m_nEnableStart,
          static_cast<long long>(d.m_nEnableStart) + d.GetEnableBytes()},
-        {ETdCfgRegion::Messages, d.m_nMsgStart,
-         d.m_nMsgStart + static_cast<long long>(d.m_nMsgCount) * d.m_nMsgChars},
+        {ETdCfgRegion::Messages, d.m_nMsgStart, d.m_nMsgStart + d.GetMsgAreaBytes()},
     };
     if (d.m_bBlockPointer)
         aRegions.push_back({ETdCfgRegion::PointerWord, 0, 2});

@@ -2,6 +2,7 @@
 
 #include "tdcfgcomments.h"
 #include "tdcfgtables.h"
+#include "tdcfgtrmark.h"
 
 #include <algorithm>
 #include <cstring>
@@ -87,12 +88,14 @@ TdConstRow GetConstMessageRow(TdConstMessage msg, int r) {
 namespace {
 
 constexpr CTdCfgFieldFormat kFieldFormats[] = {
-    {0, "none", "", 0, IDS_CMT_NODATA},
-    {1, "signed word", "INT", 2, IDS_CMT_SWORD},
-    {2, "signed double word", "DINT", 4, IDS_CMT_SDWORD},
-    {3, "unsigned word", "WORD", 2, IDS_CMT_UWORD},
-    {4, "unsigned double word", "DWORD", 4, IDS_CMT_UDWORD},
-    {5, "real", "REAL", 4, IDS_CMT_REAL},
+    {0, "none", "", 0, IDS_CMT_NODATA, TD_TR("CTdCfgPage7", "No Data")},
+    {1, "signed word", "INT", 2, IDS_CMT_SWORD, TD_TR("CTdCfgPage7", "Signed Word")},
+    {2, "signed double word", "DINT", 4, IDS_CMT_SDWORD,
+     TD_TR("CTdCfgPage7", "Signed Double Word")},
+    {3, "unsigned word", "WORD", 2, IDS_CMT_UWORD, TD_TR("CTdCfgPage7", "Unsigned Word")},
+    {4, "unsigned double word", "DWORD", 4, IDS_CMT_UDWORD,
+     TD_TR("CTdCfgPage7", "Unsigned Double Word")},
+    {5, "real", "REAL", 4, IDS_CMT_REAL, TD_TR("CTdCfgPage7", "Real Double Word")},
 };
 
 } // namespace

@@ -64,6 +64,9 @@ struct CTdCfgFieldFormat {
     std::string_view m_strPlcType; // "INT": the PLC data type of the value; empty without one
     int m_nValueBytes;             // bytes of the value behind the format byte: 0, 2 or 4
     int m_nCommentId;              // string id of the writer's comment on the format byte
+    // "Signed Word": the name the message editor gives a field's cells for a
+    // screen reader, translated in the editor's context "CTdCfgPage7".
+    const char* m_pszEditorName;
 };
 
 // Most digits right of the decimal point (0..7) that a field's format byte,

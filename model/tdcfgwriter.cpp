@@ -90,7 +90,7 @@ private:
     void WriteSection(bool bDecl) {
         const int nBlock = m_d.GetBlockAddress();
         const int nBlockEnd = nBlock + m_d.GetBlockLength();
-        const int nMsgEnd = m_d.m_nMsgStart + m_d.m_nMsgCount * m_d.m_nMsgChars;
+        const auto nMsgEnd = static_cast<int>(m_d.m_nMsgStart + m_d.GetMsgAreaBytes());
         const int nEnd = std::max({nBlockEnd, nMsgEnd, m_d.m_nEnableStart + m_d.GetEnableBytes()});
         int a = 0;
         if (m_d.m_bBlockPointer) {

@@ -6,7 +6,7 @@
 class CTdCfgData;
 
 // A page of the configuration wizard: built from template nTemplateId and
-// titled "Dispomat. Version 1.3" (string 137) when the wizard was started
+// titled "Dispomat. Version 1.3" (string IDS_TITLE) when the wizard was started
 // without a file argument, the template's title otherwise. The page edits
 // the record it is given, which must outlive it; it needs no sheet for that.
 class CTdCfgPage : public CTdPage {

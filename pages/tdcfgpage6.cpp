@@ -19,7 +19,6 @@ namespace {
 // Each offset is stored in a 16-bit word of the data block.
 constexpr int kMaxOffset = kMaxWordValue;
 
-// True when the layout has a problem of kind eFault in region eRegion.
 // The problem eFault of region eRegion, or null.
 const CTdCfgLayoutProblem* FindProblem(const std::vector<CTdCfgLayoutProblem>& aProblems,
                                        ETdCfgLayoutFault eFault, ETdCfgRegion eRegion) {
@@ -65,9 +64,9 @@ bool CTdCfgPage6::OnSetActive() {
     m_nBlockOffset = data.m_nBlockStart;
     m_nMsgOffset = data.m_nMsgStart;
     m_nEnableOffset = GetOfferedEnableStart(data);
-    SetDlgItemText(
-        IDC_P6_MSG_INTRO,
-        FormatTdText(IDS_MSGAREA_INTRO, {data.m_nMsgCount, data.m_nMsgCount * data.m_nMsgChars}));
+    SetDlgItemText(IDC_P6_MSG_INTRO,
+                   FormatTdText(IDS_MSGAREA_INTRO,
+                                {data.m_nMsgCount, static_cast<int>(data.GetMsgAreaBytes())}));
     SetDlgItemText(IDC_P6_ENABLE_INTRO,
                    FormatTdText(IDS_ENABLE_INTRO, {data.m_nMsgCount, data.GetEnableBytes()}));
     UpdateData(false);

@@ -29,6 +29,19 @@ TEST(Addresses, FieldOfAMessage) {
     EXPECT_EQ(GetFieldAddresses(d, 0, 0, 0x60).m_nValueBytes, 0); // no format, no value
 }
 
+// The Embedded Data dialog knows the message's first byte, not the record.
+TEST(Addresses, FieldFromTheMessageAddress) {
+    // A Real at position 3 of a message that starts at byte 100.
+    const CTdCfgFieldAddresses a = GetFieldAddressesAt(100, 3, 0x52);
+    EXPECT_EQ(a.m_nControl, 103);
+    EXPECT_EQ(a.m_nValue, 105);
+    EXPECT_EQ(a.m_nValueBytes, 4);
+    EXPECT_EQ(a.m_edit.m_nByte, 103);
+    EXPECT_EQ(a.m_edit.m_nBit, 2);
+    EXPECT_EQ(a.m_ack.m_nByte, 103);
+    EXPECT_EQ(a.m_ack.m_nBit, 1);
+}
+
 TEST(Addresses, EnableBitsCountDownFromBit7) {
     CTdCfgData d;
     d.m_nEnableStart = 12;
