@@ -161,19 +161,22 @@ int CTdDlgBase::GetCheckedRadio(int nFirstId) const {
     return -1;
 }
 
-std::string CTdDlgBase::GetDlgItemText(int nId) const {
-    QWidget* pWidget = m_pWindow->GetDlgItem(nId);
-    if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
-        return pLabel->text().toStdString();
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
-        return pEdit->text().toStdString();
-    if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
-        return pButton->text().toStdString();
-    if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
-        return pGroup->title().toStdString();
-    if (auto* pCombo = qobject_cast<QComboBox*>(pWidget))
-        return pCombo->currentText().toStdString();
+QString GetTdQtControlText(const QWidget* pControl) {
+    if (const auto* pLabel = qobject_cast<const QLabel*>(pControl))
+        return pLabel->text();
+    if (const auto* pEdit = qobject_cast<const QLineEdit*>(pControl))
+        return pEdit->text();
+    if (const auto* pButton = qobject_cast<const QAbstractButton*>(pControl))
+        return pButton->text();
+    if (const auto* pGroup = qobject_cast<const QGroupBox*>(pControl))
+        return pGroup->title();
+    if (const auto* pCombo = qobject_cast<const QComboBox*>(pControl))
+        return pCombo->currentText();
     return {};
+}
+
+std::string CTdDlgBase::GetDlgItemText(int nId) const {
+    return GetTdQtControlText(m_pWindow->GetDlgItem(nId)).toStdString();
 }
 
 void CTdDlgBase::SetFocusTo(int nId) {

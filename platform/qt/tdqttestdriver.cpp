@@ -1,5 +1,7 @@
 #include "tdqttestdriver.h"
 
+#include "tdqtwindow.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -254,18 +256,8 @@ bool CTdQtTestDriver::SelectListEntry(int nId, const std::string& strText) {
 }
 
 std::string CTdQtTestDriver::GetText(int nId) {
-    QWidget* pControl = FindControl(nId);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
-        return pEdit->text().toStdString();
-    if (auto* pLabel = qobject_cast<QLabel*>(pControl))
-        return pLabel->text().toStdString();
-    if (auto* pList = qobject_cast<QComboBox*>(pControl))
-        return pList->currentText().toStdString();
-    if (auto* pButton = qobject_cast<QAbstractButton*>(pControl))
-        return pButton->text().toStdString();
-    if (auto* pGroup = qobject_cast<QGroupBox*>(pControl))
-        return pGroup->title().toStdString();
-    return {};
+    // What the user reads on the control, as the pages read it.
+    return GetTdQtControlText(FindControl(nId)).toStdString();
 }
 
 std::vector<std::string> CTdQtTestDriver::GetListEntries(int nId) {

@@ -120,6 +120,9 @@ private:
 // The widget of a page or dialog (null before it exists), and its control nId.
 QWidget* GetTdQtWidget(const CTdDlgBase& dlg);
 QWidget* GetTdQtDlgItem(const CTdDlgBase& dlg, int nId);
+// The text control pControl shows: a label's, an edit's, a button's, a
+// group box's caption, a list's entry; empty for any other control or null.
+QString GetTdQtControlText(const QWidget* pControl);
 template <class T> T* GetTdQtDlgItemAs(const CTdDlgBase& dlg, int nId) {
     return qobject_cast<T*>(GetTdQtDlgItem(dlg, nId));
 }
